@@ -1,0 +1,147 @@
+// Sprites, fonts and sounds as the runtime knows them. The manifests in
+// data/ list every asset; an asset without a file gets a generated stand-in
+// of the same size, origin and mask.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/types.h"
+
+namespace rt {
+
+// Straight (not premultiplied) RGBA pixels, 0xAABBGGRR in memory order R,G,B,A.
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(w) + size_t(x)]; }
+    uint8_t alpha(int x, int y) const { return uint8_t(at(x, y) >> 24); }
+};
+
+enum class MaskKind : uint8_t { Box, Precise };
+
+struct Sprite {
+    std::string name;
+    int frames = 1;
+    int w = 1, h = 1;
+    int xorig = 0, yorig = 0;
+    // Collision box in frame pixels (inclusive left/top, exclusive right/bottom).
+    int bbox_left = 0, bbox_top = 0, bbox_right = 1, bbox_bottom = 1;
+    MaskKind mask = MaskKind::Box;
+    std::string look;                 // stand-in recipe, from the manifest
+    std::map<std::string, std::string> params;  // further manifest keys
+    std::vector<Image> images;        // one per frame, filled on load
+    // Precise masks, one byte per pixel per frame (filled for Precise sprites).
+    std::vector<std::vector<uint8_t>> masks;
+    bool solidAt(int frame, int px, int py) const;
+};
+
+// Decodes image files; the SDL platform provides one.
+class ImageLoader {
+public:
+    virtual ~ImageLoader() = default;
+    virtual bool load(const std::string& path, Image& out, std::string& error) = 0;
+};
+
+class SpriteStore {
+public:
+    // Reads the manifest; returns false and sets `error` to "FILE:LINE: ...".
+    bool loadManifest(const std::string& path, std::string& error);
+    // Loads assets/sprites/NAME.png where present (a horizontal strip of the
+    // frames), stand-ins elsewhere, and builds precise masks.
+    void loadImages(const std::string& assetDir, ImageLoader* loader);
+
+    int add(Sprite s);  // for tests and generated sprites
+    int find(std::string_view name) const;  // -1 when unknown
+    const Sprite& get(int index) const { return *sprites_[size_t(index)]; }
+    Sprite& get(int index) { return *sprites_[size_t(index)]; }
+    bool valid(int index) const { return index >= 0 && size_t(index) < sprites_.size(); }
+    int count() const { return int(sprites_.size()); }
+
+private:
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    std::unordered_map<std::string, int> byName_;
+};
+
+// One glyph of a font as pixels: coverage in the alpha channel, white colour.
+struct Glyph {
+    int advance = 0;   // pen advance in pixels at scale 1
+    int xoff = 0, yoff = 0;  // offset of the bitmap from the pen position (top of line)
+    Image image;
+};
+
+// Rasterises glyphs; the SDL platform provides one over SDL_ttf.
+class GlyphSource {
+public:
+    virtual ~GlyphSource() = default;
+    virtual bool open(const std::string& file, int pixelSize, std::string& error) = 0;
+    // Rasterises one code point of an opened face (by the order of open()).
+    virtual Glyph render(int face, char32_t c) = 0;
+    virtual int lineHeight(int face) = 0;
+};
+
+struct FontInfo {
+    int number = 0;
+    std::string name;
+    std::string file;
+    int size = 16;     // pixel size asked of the face
+    int face = -1;     // index in the glyph source
+    int lineHeight = 16;
+};
+
+class FontStore {
+public:
+    // The fonts list: one font a line, "NUMBER NAME FILE SIZE".
+    bool loadList(const std::string& path, std::string& error);
+    bool open(GlyphSource* source, std::string& error);  // opens every face
+    int find(std::string_view name) const;  // font number by name, -1 when unknown
+    bool valid(int number) const;
+    const FontInfo& info(int number) const;
+    const Glyph& glyph(int number, char32_t c);  // cached
+    int advance(int number, char32_t c) { return glyph(number, c).advance; }
+    int lineHeight(int number) const;
+    void add(FontInfo f);  // for tests
+
+private:
+    std::map<int, FontInfo> fonts_;
+    GlyphSource* source_ = nullptr;
+    std::map<std::pair<int, char32_t>, Glyph> cache_;
+};
+
+enum class SoundKind : uint8_t { Sound, Music };
+
+struct SoundAsset {
+    std::string name;
+    SoundKind kind = SoundKind::Sound;
+    double length = 0.2;   // seconds; a sound plays for this long with or without a device
+    std::string look;      // stand-in recipe
+    std::map<std::string, std::string> params;
+    std::string file;      // assets/audio/NAME.ogg or .wav when present
+};
+
+class SoundStore {
+public:
+    bool loadManifest(const std::string& path, std::string& error);
+    void findFiles(const std::string& assetDir);
+    int add(SoundAsset s);
+    int find(std::string_view name) const;  // -1 when unknown
+    const SoundAsset& get(int index) const { return sounds_[size_t(index)]; }
+    bool valid(int index) const { return index >= 0 && size_t(index) < sounds_.size(); }
+    int count() const { return int(sounds_.size()); }
+
+private:
+    std::vector<SoundAsset> sounds_;
+    std::unordered_map<std::string, int> byName_;
+};
+
+// Generated stand-ins (runtime/standin.cpp, runtime/synth.cpp).
+std::vector<Image> make_standin_frames(const Sprite& s);
+// 16-bit stereo PCM at `rate`, `seconds` long (a loop section for music).
+std::vector<int16_t> synth_sound(const SoundAsset& s, int rate, double seconds);
+
+}  // namespace rt
