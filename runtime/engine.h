@@ -102,9 +102,10 @@ public:
     long frame() const { return frame_; }
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
-    // Runs before the next room starts (after a pending room change is taken,
-    // before its instances are created); used by --set.
-    std::function<void()> beforeNextRoom;
+    // Runs once, at the next room change, after the old room is left and
+    // before the new one is built; it may change which room comes next.
+    // The command line's --room and --set use it.
+    std::function<void(int& nextRoom)> beforeNextRoom;
 
     // ---- instances
     GameObject* create(const TypeInfo& t, double x, double y);

@@ -130,17 +130,17 @@ public:
     std::array<int, kAlarms> alarm{};
 
     void draw_self() const;
+    long creationOrder() const { return order_; }
 
 protected:
     GameObject();
 
 private:
-    friend class World;
+    friend class Engine;
     void syncFromComponents();
     void syncFromPolar();
     double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
     bool destroyed_ = false;
-    bool created_ = false;
     long order_ = 0;  // creation order, for deterministic loops
 };
 
