@@ -1,0 +1,17 @@
+#include "rooms/game.h"
+
+#include "runtime/engine.h"
+
+namespace qm {
+
+bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error) {
+    if (e.roomCount() == 0) {
+        rt::RoomDef start;
+        start.index = 0;
+        start.name = "room_start";
+        e.addRoom(std::move(start));
+    }
+    return e.loadRoomFiles(dataDir + "/rooms", error);
+}
+
+}  // namespace qm
