@@ -1,0 +1,100 @@
+#include "app/setup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "core/globals.h"
+#include "rooms/game.h"
+#include "runtime/engine.h"
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+std::string data_dir() {
+    const char* env = std::getenv("QM_DATA_DIR");
+    return env && *env ? env : QM_SOURCE_DIR "/data";
+}
+
+std::string asset_dir() {
+    const char* env = std::getenv("QM_ASSET_DIR");
+    return env && *env ? env : QM_SOURCE_DIR "/assets";
+}
+
+namespace {
+
+// NAME.manifest in data/ and every *.manifest of the folder data/NAME/, sorted.
+std::vector<std::string> manifests(const std::string& dir, const std::string& name) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (fs::exists(dir + "/" + name + ".manifest", ec)) out.push_back(dir + "/" + name + ".manifest");
+    std::vector<std::string> more;
+    for (const auto& entry : fs::directory_iterator(dir + "/" + name, ec))
+        if (entry.path().extension() == ".manifest") more.push_back(entry.path().string());
+    std::sort(more.begin(), more.end());
+    out.insert(out.end(), more.begin(), more.end());
+    return out;
+}
+
+int fail(const std::string& why) {
+    std::cerr << "quillmoor: " << why << "\n";
+    return 1;
+}
+
+void installHooks(rt::Engine& e, const Options& opt, int startRoom) {
+    if (opt.room.empty() && opt.sets.empty()) return;
+    e.beforeNextRoom = [startRoom, sets = opt.sets](int& next) {
+        if (startRoom >= 0) next = startRoom;
+        for (const std::string& s : sets) {
+            std::string error;
+            set_global(global, s, error);  // checked before the run
+        }
+    };
+}
+
+}  // namespace
+
+int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs, rt::ImageLoader& images) {
+    std::string error;
+    for (const std::string& s : opt.sets) {
+        GameGlobals scratch;
+        if (!set_global(scratch, s, error)) {
+            std::cerr << "quillmoor: --set " << s << ": " << error << "\n";
+            return 2;
+        }
+    }
+
+    e.files = rt::Files(opt.saveDir.empty() ? default_save_dir() : opt.saveDir);
+    if (!e.files.ensureFolder(error)) return fail(error);
+    if (opt.seed) e.random.fixSeed(*opt.seed);
+    if (!opt.trace.empty() && !e.trace.open(opt.trace)) return fail("cannot write the trace file " + opt.trace);
+    e.audio.setOnStart([](void* t, const std::string& name) { static_cast<rt::Trace*>(t)->emit("sound", {{"name", name}}); },
+                       &e.trace);
+
+    const std::string data = data_dir();
+    if (!e.fonts.loadList(data + "/fonts.list", error)) return fail(error);
+    if (!e.fonts.open(&glyphs, error)) return fail(error);
+    for (const std::string& m : manifests(data, "sprites"))
+        if (!e.sprites.loadManifest(m, error)) return fail(error);
+    e.sprites.loadImages(asset_dir() + "/sprites", &images);
+    for (const std::string& m : manifests(data, "sounds"))
+        if (!e.sounds.loadManifest(m, error)) return fail(error);
+    e.sounds.findFiles(asset_dir() + "/audio");
+
+    if (!install_game(e, data, error)) return fail(error);
+
+    int startRoom = -1;
+    if (!opt.room.empty()) {
+        startRoom = e.roomIndex(opt.room);
+        if (startRoom < 0) {
+            std::cerr << "quillmoor: --room: unknown room \"" << opt.room << "\"\n";
+            return 2;
+        }
+    }
+    installHooks(e, opt, startRoom);
+    return 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+// Loading a game into an engine: the save folder, fonts, sprites, sounds,
+// rooms and the command line's test hooks.
+#pragma once
+
+#include <string>
+
+#include "app/options.h"
+
+namespace rt {
+class Engine;
+class ImageLoader;
+class GlyphSource;
+}  // namespace rt
+
+namespace qm {
+
+// The folder of data/ (rooms, manifests, text tables): $QM_DATA_DIR, else
+// the one beside the executable's source tree.
+std::string data_dir();
+std::string asset_dir();
+
+// Fills the engine; on failure returns the exit code (1 for a missing or
+// broken file, 2 for a bad option value) after printing why.
+int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs, rt::ImageLoader& images);
+
+}  // namespace qm
