@@ -335,12 +335,13 @@ void Engine::passMotion(GameObject* o) {
 bool instances_overlap(const GameObject& a, const GameObject& b);
 
 void Engine::passCollision(GameObject* o) {
-    if (!o->wantsCollisions()) return;
-    std::vector<GameObject*> snapshot = live_;
-    for (GameObject* other : snapshot) {
-        if (o->destroyed_) return;
-        if (other == o || other->destroyed_ || !o->collidesWith(*other)) continue;
-        if (instances_overlap(*o, *other)) o->onCollision(*other);
+    for (const TypeInfo* t : o->collisionTypes()) {
+        std::vector<GameObject*> others = all(*t);
+        for (GameObject* other : others) {
+            if (o->destroyed_) return;
+            if (other == o || other->destroyed_) continue;
+            if (instances_overlap(*o, *other)) o->onCollision(*other);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,7 @@ public:
     virtual void onAlarm(int /*n*/) {}
     virtual void onKeyPress(int /*key*/) {}  // once per key that went down this frame
     virtual void onStep() {}
-    virtual void onCollision(GameObject& /*other*/) {}  // with the types of collidesWith()
+    virtual void onCollision(GameObject& /*other*/) {}  // with the types of collisionTypes()
     virtual void onOutsideRoom() {}
     virtual void onEndStep() {}
     virtual void onAnimationEnd() {}
@@ -66,8 +67,7 @@ public:
     virtual void onDestroy() {}
 
     // The types whose overlap raises onCollision after the frame's motion.
-    virtual bool collidesWith(const GameObject& /*other*/) const { return false; }
-    virtual bool wantsCollisions() const { return false; }
+    virtual std::span<const TypeInfo* const> collisionTypes() const { return {}; }
     // Wants onKeyPress (only a few objects do).
     virtual bool wantsKeys() const { return false; }
 
