@@ -1,0 +1,28 @@
+#include "core/helpers.h"
+
+#include <cmath>
+
+#include "core/globals.h"
+#include "runtime/api.h"
+#include "runtime/files.h"
+
+namespace qm {
+
+void scr_depth(rt::GameObject& self) { self.depth = 50000 - 10 * (self.y + self.sprite_height()); }
+
+double scr_cost(double price) { return global.gold >= price ? 1 : 0; }
+
+double degcos(double degrees) { return std::cos(degrees * M_PI / 180.0); }
+double degsin(double degrees) { return std::sin(degrees * M_PI / 180.0); }
+
+void color_selected(double a, double b, rt::Color equal, rt::Color other) {
+    rt::draw_set_color(a == b ? equal : other);
+}
+
+std::string scr_addzero(std::string_view number) {
+    auto v = rt::parse_real(std::string(number));
+    if (v && *v < 10) return "0" + std::string(number);
+    return std::string(number);
+}
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+#include "core/writer_link.h"
+
+#include <cstdio>
+
+#include "runtime/engine.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kWriter = "OBJ_WRITER";
+
+const std::vector<rt::GameObject*>& writers() {
+    static const std::vector<rt::GameObject*> none;
+    const rt::TypeInfo* t = rt::engine().registry.find(kWriter);
+    return t ? rt::engine().all(*t) : none;
+}
+
+}  // namespace
+
+rt::GameObject* writer_create(double x, double y) {
+    rt::GameObject* w = rt::engine().createByName(kWriter, x, y);
+    if (!w && !rt::engine().registry.has(kWriter)) std::fprintf(stderr, "quillmoor: no text box type %s\n", kWriter);
+    return w;
+}
+
+bool writer_exists() { return !writers().empty(); }
+
+std::vector<WriterLink*> writer_links() {
+    std::vector<WriterLink*> out;
+    for (rt::GameObject* o : writers())
+        if (auto* link = dynamic_cast<WriterLink*>(o)) out.push_back(link);
+    return out;
+}
+
+void writer_destroy_all() {
+    std::vector<rt::GameObject*> snapshot = writers();
+    for (rt::GameObject* o : snapshot) o->destroy();
+}
+
+}  // namespace qm
