@@ -56,6 +56,7 @@ std::vector<FieldInfo> makeTable() {
     QM_FIELD(plot); QM_FIELD(phone); QM_FIELD(menuchoice);
     QM_FIELD(msg); QM_FIELD(msg_choice); QM_FIELD(msc); QM_FIELD(typer); QM_FIELD(choice);
     QM_FIELD(facechoice); QM_FIELD(faceemotion); QM_FIELD(facechange); QM_FIELD(myfight); QM_FIELD(mnfight);
+    QM_FIELD(alldone);
     QM_FIELD(battlename); QM_FIELD(nextroom); QM_FIELD(battlex); QM_FIELD(battley); QM_FIELD(inbattle);
     QM_FIELD(heartx); QM_FIELD(hearty); QM_FIELD(soulmode); QM_FIELD(nospare); QM_FIELD(xpreward);
     QM_FIELD(goldreward);

@@ -62,6 +62,7 @@ struct GameGlobals {
     double msc = 15, typer = 5, choice = -1;
     double facechoice = 0, faceemotion = 0, facechange = 0;
     double myfight = 0, mnfight = 0;
+    double alldone = 0;  // scratch of the text boxes' paging test
 
     // ---- battle hand-over
     std::string battlename;
