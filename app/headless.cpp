@@ -36,7 +36,7 @@ int finish_run(rt::Engine& e, const Options& opt, const std::string& ended) {
 }
 
 int run_headless(const Options& opt) {
-    std::optional<InputScript> script;
+    std::optional<rt::headless::InputScript> script;
     if (!opt.input.empty()) {
         std::ifstream in(opt.input, std::ios::binary);
         if (!in) {
@@ -46,7 +46,7 @@ int run_headless(const Options& opt) {
         std::stringstream ss;
         ss << in.rdbuf();
         std::string error;
-        script = InputScript::parse(ss.str(), opt.input, error);
+        script = rt::headless::InputScript::parse(ss.str(), opt.input, error);
         if (!script) {
             std::cerr << error << "\n";
             return 2;
@@ -55,8 +55,8 @@ int run_headless(const Options& opt) {
 
     rt::Engine e;
     rt::set_engine(&e);
-    SdlGlyphSource glyphs;
-    SdlImageLoader images;
+    rt::sdl::SdlGlyphSource glyphs;
+    rt::sdl::SdlImageLoader images;
     if (int rc = setup_engine(e, opt, glyphs, images)) return rc;
 
     rt::Renderer renderer(e.sprites, e.fonts);
@@ -73,7 +73,7 @@ int run_headless(const Options& opt) {
             // into them are rendered whenever screenshots are asked for.
             if (shot || (!opt.screenshots.empty() && usesSurfaces(e.draw))) renderer.render(e.draw, canvas);
             for (const Screenshot& s : opt.screenshots)
-                if (s.frame == e.frame() && !save_png(canvas, s.file))
+                if (s.frame == e.frame() && !rt::sdl::save_png(canvas, s.file))
                     std::cerr << "quillmoor: cannot write the screenshot " << s.file << "\n";
             if (e.quitRequested()) {
                 ended = "quit";
