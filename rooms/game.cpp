@@ -1,5 +1,7 @@
 #include "rooms/game.h"
 
+#include "dialogue/message_texts.h"
+#include "dialogue/register.h"
 #include "runtime/engine.h"
 
 namespace qm {
@@ -11,6 +13,8 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
         start.name = "room_start";
         e.addRoom(std::move(start));
     }
+    register_dialogue_types(e.registry);
+    if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }
 

@@ -1,0 +1,118 @@
+// OBJ_WRITER: the text box. It copies its pages from global.msg (after the
+// message table has had its say), types the current page one character per
+// tick with a voice blip, waits at the page ends for Confirm, and removes
+// itself at the end of the conversation. Its drawing pass applies the
+// mark-up of the revealed text every frame (writer_draw.cpp).
+//
+// `halt`, the page state that the drawing pass sets:
+//   0 typing (or a page without page end, fully typed)
+//   1 "/"            Confirm turns the page once no other writer types
+//   2 "/%", "/%%"    Confirm closes; on removal the shop is left or the
+//                    storage box opens
+//   3 set by others  removed at the next begin-step
+//   4 "/^"           Confirm closes
+//   5 "/$" or "\C"   Confirm closes where a save point exists and then opens
+//                    its prompt, for "/$" only; a question waits for its cursor
+//   6 "/*"           Confirm closes; on removal the in-game menu closes
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/writer_link.h"
+#include "dialogue/page_chars.h"
+#include "runtime/object.h"
+#include "runtime/types.h"
+
+namespace qm {
+
+class OBJ_WRITER : public rt::GameObject, public WriterLink {
+    RT_OBJECT(OBJ_WRITER, rt::GameObject)
+
+public:
+    static constexpr int kMaxPages = 99;
+
+    OBJ_WRITER();
+
+    void onCreate() override;
+    void onBeginStep() override;
+    void onAlarm(int n) override;
+    void onStep() override;
+    void onDraw() override;
+    void onUserEvent(int n) override;
+    void onDestroy() override;
+
+    void setMycolor(double colour) override { mycolor = rt::Color(colour); }
+    void setBox(double b) override { box = b; }
+
+    // ---- the style (SCR_TEXTSETUP)
+    int myfont = 7;
+    rt::Color mycolor = rt::c_white;
+    double writingx = 0, writingy = 0, writingxend = 0;
+    double shake = 0, textspeed = 1, txtsound = 79, spacing = 8, vspacing = 18;
+    // The origin x that the style gave, before a voice object moved it.
+    double stylewritingx = 0;
+
+    // ---- the pages
+    std::vector<std::string> mystring;
+    double stringno = 0;
+    std::string originalstring;
+    double stringpos = 1;
+    double halt = 0;
+
+    // ---- set by callers and others
+    double index = 0, ordered = 0, cantdraw = 0;
+    double choicer = 450;
+    int my_choicer = rt::noone;
+    double box = 1, box_dir = -1;
+
+    // ---- scratch of the message table
+    double doak = 0, noroom = 0, afford = 0;
+
+    // ---- the pen of the drawing pass
+    double myx = 0, myy = 0;
+
+    // The current page as characters (1-based; outside reads 0).
+    const PageChars& page() const { return page_; }
+    int pageLength() const { return page_.length(); }
+    // Shows page `n` from its start; past the last stored page the box
+    // waits on an empty page while a choice cursor is open (its reload is
+    // coming), and otherwise closes.
+    void showPage(int n);
+    // Copies `pages` into mystring from index 0, leaving later entries as
+    // they were.
+    void loadPages(const std::vector<std::string>& pages);
+    // The reload of a cursor's answer: `pages` from page 0, typing anew.
+    void reloadWith(const std::vector<std::string>& pages);
+    // The question rests at halt 5 for its cursor, not for a save point.
+    bool waitingOnChoice() const { return haltByChoice_; }
+
+    // Wave motion of the wave styles (shake 39 to 43).
+    double waveAngle = 0, waveRadius = 0;
+
+private:
+    friend void writer_draw_pass(OBJ_WRITER& w);
+    void tick();
+    void pageEndAction();
+    void reveal();
+    void pageOnTogether();
+    void penToOrigin();
+    void setPage(const std::string& text, bool written);
+
+    PageChars page_;
+    bool haltByChoice_ = false;
+};
+
+// The writer's drawing pass (writer_draw.cpp).
+void writer_draw_pass(OBJ_WRITER& w);
+
+// Moves the pen to the start of the next line.
+void SCR_NEWLINE(OBJ_WRITER& w);
+
+// Reloads the writer after a two-option answer: global.msc + 1 through the
+// message table, then global.msg.
+void scr_msgup(OBJ_WRITER& w);
+// Reloads the writer with the branch global.msg_choice[answer].
+void scr_msgch(OBJ_WRITER& w, int answer);
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#include "dialogue/register.h"
+
+#include "dialogue/choicers.h"
+#include "dialogue/obj_writer.h"
+#include "dialogue/portraits.h"
+#include "runtime/engine.h"
+
+namespace qm {
+
+void register_dialogue_types(rt::Registry& r) {
+    r.add<OBJ_WRITER>();
+    r.add<obj_choicer>();
+    r.add<obj_choicer_vertical1>();
+    r.add<obj_choicer_vertical2>();
+    r.add<obj_choicer_vertical3>();
+    r.add<obj_choicer_horizontal1>();
+    r.add<obj_choicer_horizontal2>();
+    r.add<obj_face_kestrintalk>();
+    r.add<obj_face_varerotalk>();
+    r.add<obj_face_scarttalk>();
+    r.add<obj_face_rurazetalk>();
+    r.add<obj_face_vududetalk>();
+    r.add<obj_face_raytalk>();
+    r.add<obj_face_bramkintalk>();
+    r.add<obj_wenkface>();
+    r.add<obj_dorrface>();
+    r.add<obj_face_zavovotalk>();
+}
+
+}  // namespace qm

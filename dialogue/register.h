@@ -1,0 +1,12 @@
+// The dialogue system's object types, for the registry.
+#pragma once
+
+namespace rt {
+class Registry;
+}
+
+namespace qm {
+
+void register_dialogue_types(rt::Registry& r);
+
+}  // namespace qm
