@@ -20,6 +20,7 @@ public:
     virtual void pause(int instance, bool paused) = 0;
     virtual void setGain(int instance, double gain) = 0;
     virtual void setPitch(int instance, double pitch) = 0;
+    virtual void seek(int /*instance*/, double /*seconds*/) {}
 };
 
 struct SoundInstance {
@@ -44,6 +45,14 @@ public:
 
     // `id` below: a sound index (acts on the asset and all its instances) or
     // an instance id. Unknown ids do nothing.
+    //
+    // An instance advances by pitch / fps seconds each step() unless paused,
+    // and ends by itself when its position reaches the asset's length (a
+    // looping one wraps). Gain lives per asset: setGain on an instance id acts
+    // on its asset; ms <= 0 is immediate, otherwise the gain moves linearly,
+    // (1000 / fps) ms a step, and equals the target exactly once the fade is
+    // done. The device (if set) is told of every change, and onStart (if set)
+    // gets the sound's name whenever a sound starts.
     int play(int sound, int priority, bool loop);  // returns the instance id, -1 for an unknown sound
     void stop(int id);
     void stopAll();
@@ -66,6 +75,7 @@ public:
 
     const std::vector<SoundInstance>& instances() const { return instances_; }
     struct AssetState {
+        // perFrameMs: the gain change per millisecond of the running fade.
         double gain = 1, target = 1, perFrameMs = 0, remainingMs = 0;
     };
     const AssetState& assetState(int sound) const;

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-class CSimpleIniA;
-
 namespace rt {
+
+// SimpleIni's CSimpleIniA (a typedef, so it cannot be forward-declared);
+// defined in files.cpp, the only place that includes SimpleIni.
+class IniStore;
 
 class Files {
 public:
@@ -19,16 +21,20 @@ public:
     const std::string& folder() const { return folder_; }
     bool ensureFolder(std::string& error) const;  // creates it when missing
 
+    // Refuses "", ".", "..", names with '/', '\\', NUL or control characters.
     static bool validName(const std::string& name);
     std::string path(const std::string& name) const;  // "" for an invalid name
 
     bool exists(const std::string& name) const;
-    bool remove(const std::string& name) const;  // true when it is gone afterwards
+    bool remove(const std::string& name) const;  // true when it is gone afterwards (never a folder)
     bool copy(const std::string& from, const std::string& to) const;
 
     // Whole-file text access; lines without their line ends.
     std::optional<std::vector<std::string>> readLines(const std::string& name) const;
     bool writeLines(const std::string& name, const std::vector<std::string>& lines) const;
+    // Writes NAME.tmp in the folder (created when missing), flushes and
+    // fsyncs it and renames it over NAME; on any failure the temporary file
+    // is removed, the old file is left whole and the result is false.
     bool writeAtomic(const std::string& name, const std::string& content) const;
 
 private:
@@ -44,7 +50,11 @@ public:
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
 
-    // Opens `name` in the folder; a missing or unreadable file is an empty ini.
+    // Opens `name` in the folder; a missing, unreadable or garbled file (not
+    // UTF-8, NUL bytes) is an empty ini. Values that begin or end with a
+    // blank, or that begin and end with '"', are written inside quotes; one
+    // pair of quotes around a value is taken off when it is read, as
+    // files written by the original game have them.
     static IniFile open(const Files& files, const std::string& name);
 
     double readReal(const std::string& section, const std::string& key, double def) const;
@@ -57,13 +67,13 @@ public:
     void deleteSection(const std::string& section);
 
     bool save() const;  // atomic; false when the file could not be written
-    bool changed() const { return changed_; }
+    bool changed() const { return changed_; }  // written to since it was opened or saved
 
 private:
-    std::unique_ptr<CSimpleIniA> ini_;
+    std::unique_ptr<IniStore> ini_;
     const Files* files_ = nullptr;
     std::string name_;
-    bool changed_ = false;
+    mutable bool changed_ = false;
 };
 
 // Numbers as the game writes them into files and texts: whole numbers

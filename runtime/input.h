@@ -1,9 +1,19 @@
 // Keyboard, gamepad 0 and touch state of the current frame.
 //
 // Backends feed raw transitions (keyDown/keyUp, pad, touch) between frames;
-// beginFrame() turns them into this frame's held/pressed/released sets.
-// clearKey() hides one key for the rest of the frame, as the game does after
-// it acts on a press.
+// beginFrame() turns them into this frame's held/pressed/released sets:
+//   held      the key is down now, or a touch point lies inside a touch area
+//             bound to the key;
+//   pressed   it went down since the last frame (a key pressed and released
+//             between two frames counts as pressed, and released, that frame;
+//             a touch area's key goes pressed on the frame its first touch
+//             enters, and a tap that began and ended between frames presses
+//             and releases it);
+//   released  it went up since the last frame.
+// clearKey() hides held/pressed/released of one key for the rest of the frame,
+// as the game does after it acts on a press; the next frame sees the key as
+// it is (a key still down is held, not pressed again).
+// Key codes outside 0..kKeys-1 are ignored and never held.
 #pragma once
 
 #include <array>
@@ -50,7 +60,7 @@ public:
     void padButton(PadButton b, bool down);
     void padAxis(int axis, double value);  // 0 left x, 1 left y
     void padConnected(bool connected);
-    void touchDown(int id, double x, double y);
+    void touchDown(int id, double x, double y);  // a point already down moves
     void touchMove(int id, double x, double y);
     void touchUp(int id);
 
@@ -59,7 +69,7 @@ public:
     bool check(int key) const;          // held
     bool checkPressed(int key) const;   // went down this frame
     bool checkReleased(int key) const;  // went up this frame
-    bool anyKey() const;
+    bool anyKey() const;                // any key held (and not cleared)
     void clearKey(int key);             // neither held nor pressed for the rest of the frame
 
     bool padCheck(PadButton b) const;
@@ -82,12 +92,18 @@ private:
     std::array<bool, kKeys> raw_{};       // physical state from the backend
     std::array<bool, kKeys> held_{}, prevHeld_{}, pressed_{}, released_{};
     std::array<bool, kKeys> downEdge_{};  // went down since the last frame, even if up again
+    std::array<bool, kKeys> upEdge_{};    // went up since the last frame, even if down again
+    std::array<bool, kKeys> cleared_{};   // hidden by clearKey() until the next frame
     std::array<bool, size_t(PadButton::Count)> padRaw_{}, padHeld_{}, padPrev_{}, padEdge_{};
-    std::array<double, 2> axes_{};
-    bool padConnected_ = false;
+    std::array<bool, size_t(PadButton::Count)> padUpEdge_{}, padPressed_{}, padReleased_{};
+    std::array<double, 2> axes_{}, axesRaw_{};
+    bool padConnected_ = false, padConnectedRaw_ = false;
+    std::vector<TouchPoint> rawTouches_;      // down now, as the backend reports them
     std::vector<TouchPoint> touches_, prevTouches_;
-    std::vector<int> newTouchIds_;   // touches that began since the last frame
-    std::vector<int> frameNewTouches_;
+    std::vector<int> newTouchIds_;            // touches that began since the last frame
+    std::vector<TouchPoint> newTouchStarts_;  // where they began (taps that ended too)
+    std::vector<int> frameNewTouches_;        // ids that began before this frame
+    std::vector<TouchPoint> frameNewStarts_;  // and where, for touchPressedIn
     std::vector<TouchArea> areas_;
     int nextArea_ = 1;
 };

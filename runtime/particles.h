@@ -1,15 +1,26 @@
 // Particles: one system per owner, particle types with frames, size, alpha
 // ramp, direction, speed, spin and life, emitters over a rectangle.
+//
+// A particle is born with a life drawn from lifeMin..lifeMax frames, a size,
+// direction, speed and orientation drawn from their ranges, a position drawn
+// over the emitter's rectangle and, for randomFrame, a random frame. Each
+// step() it ages one frame (and is gone once its age reaches its life),
+// moves by its speed along its direction and turns by spin; then streams
+// emit. Its alpha goes from alpha1 at birth to alpha2 at half its life to
+// alpha3 at its end, linearly. draw() appends one DrawSprite a particle,
+// oldest first, with the particle's alpha and its size as both scales (a
+// type without a sprite draws a size x size square).
 #pragma once
 
 #include <vector>
 
+#include "runtime/draw.h"
 #include "runtime/types.h"
 
 namespace rt {
 
 class Random;
-class DrawList;
+class SpriteStore;
 
 struct ParticleType {
     int sprite = -1;
@@ -22,6 +33,9 @@ struct ParticleType {
     bool relativeOrient = false;
     int lifeMin = 30, lifeMax = 30;
     Color color = c_white;
+    // Frames to pick from for randomFrame; 0 asks the system's sprite store
+    // (one frame without a store).
+    int frames = 0;
 };
 
 struct Particle {
@@ -43,13 +57,18 @@ public:
     ParticleType& type(int t) { return types_[size_t(t)]; }
     int addEmitter(double x1, double y1, double x2, double y2);
     void setEmitterRegion(int e, double x1, double y1, double x2, double y2);
-    void burst(int emitter, int type, int count, Random& rnd);
+    void burst(int emitter, int type, int count, Random& rnd);  // count < 0: one, with a chance of 1 in -count
     void stream(int emitter, int type, int perFrame);  // negative: one every -n frames
     void step(Random& rnd);
-    void draw(DrawList& list) const;
+    void draw(DrawList& list) const;  // in Space::World
+    void draw(DrawList& list, Space space) const;
     void clear() { particles_.clear(); }
     double depth = 0;
+    const SpriteStore* sprites = nullptr;  // for frame counts of random frames
     const std::vector<Particle>& particles() const { return particles_; }
+    int count() const { return int(particles_.size()); }
+    // The alpha of a particle of type `t` at `age` of `life` frames.
+    static double alphaAt(const ParticleType& t, int age, int life);
 
 private:
     void spawn(const Emitter& e, int type, Random& rnd);
