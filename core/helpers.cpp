@@ -25,4 +25,17 @@ std::string scr_addzero(std::string_view number) {
     return std::string(number);
 }
 
+rt::GameObject* instance_named(const std::string& type) {
+    const rt::TypeInfo* t = rt::engine().registry.find(type);
+    if (!t) return nullptr;
+    for (rt::GameObject* o : rt::engine().all(*t))
+        if (!o->destroyed()) return o;
+    return nullptr;
+}
+
+int font_named(std::string_view name) {
+    int f = rt::engine().fonts.find(name);
+    return f < 0 ? 0 : f;
+}
+
 }  // namespace qm

@@ -23,5 +23,11 @@ double degsin(double degrees);
 void color_selected(double a, double b, rt::Color equal, rt::Color other);
 // A number given as text with a "0" in front when it is below 10 ("7" -> "07").
 std::string scr_addzero(std::string_view number);
+// The first live instance of the type named `type` (its descendants
+// included), for types of subsystems built later; null when there is none.
+rt::GameObject* instance_named(const std::string& type);
+// The number of a font by its name, for draw_set_font; font 0 when the
+// fonts list lacks it.
+int font_named(std::string_view name);
 
 }  // namespace qm

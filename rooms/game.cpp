@@ -1,12 +1,16 @@
 #include "rooms/game.h"
 
+#include "core/room_table.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
 #include "runtime/engine.h"
+#include "shell/register.h"
 
 namespace qm {
 
 bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error) {
+    register_rooms(e);
+    register_shell_types(e.registry);
     if (e.roomCount() == 0) {
         rt::RoomDef start;
         start.index = 0;
