@@ -51,16 +51,16 @@ double itemget(List& list, double id) {
     list[8] = 999;  // the search stops here at the latest: a full list
     int slot = 0;
     while (list[slot] != 0) ++slot;
-    if (slot >= kItemSlots) return 1;
+    if (slot >= kSlots) return 1;
     list[slot] = id;
     return 0;
 }
 
 template <class List>
 void itemshift(List& list, int slot, double filler) {
-    if (slot < 0 || slot >= kItemSlots) return;
-    for (int i = slot; i < kItemSlots - 1; ++i) list[i] = list[i + 1];
-    list[kItemSlots - 1] = filler;
+    if (slot < 0 || slot >= kSlots) return;
+    for (int i = slot; i < kSlots - 1; ++i) list[i] = list[i + 1];
+    list[kSlots - 1] = filler;
 }
 
 }  // namespace
@@ -95,17 +95,17 @@ void scr_ch_itemshift(int slot, double filler) {
 }
 
 void scr_itemname() {
-    for (int i = 0; i < kItemSlots; ++i)
+    for (int i = 0; i < kSlots; ++i)
         if (const char* n = inventory_item_name(global.item[i])) global.itemname[i] = n;
 }
 
 void scr_ch_itemname() {
-    for (int i = 0; i < kItemSlots; ++i)
+    for (int i = 0; i < kSlots; ++i)
         if (const char* n = box_item_name(global.ch_item[i])) global.ch_itemname[i] = n;
 }
 
 void scr_itemnameb() {
-    for (int i = 0; i < kItemSlots; ++i) global.itemnameb[i] = battle_item_name(global.item[i]);
+    for (int i = 0; i < kSlots; ++i) global.itemnameb[i] = battle_item_name(global.item[i]);
 }
 
 void scr_itemdesc(double id) {
@@ -115,7 +115,7 @@ void scr_itemdesc(double id) {
     for (size_t p = 0; p < pages.size(); ++p) global.msg[long(p)] = pages[p];
     if (id != kGoldCoin) return;
     global.gold += 30;
-    for (int slot = 0; slot < kItemSlots; ++slot) {
+    for (int slot = 0; slot < kSlots; ++slot) {
         if (global.item[slot] == kGoldCoin) {
             scr_itemshift(slot, 0);
             break;

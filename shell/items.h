@@ -8,7 +8,7 @@
 namespace qm {
 
 constexpr int kItemIds = 14;
-constexpr int kItemSlots = 8;
+constexpr int kSlots = 8;
 
 // The name tables; null for an id outside 0 to 13.
 const char* inventory_item_name(double id);  // global.itemname
