@@ -42,13 +42,13 @@ struct obj_CMenu : rt::GameObject, qm::MenuLink {
 };
 struct obj_battlecontroller : rt::GameObject, qm::BattleLink {
     RT_OBJECT(obj_battlecontroller, rt::GameObject)
-    double stage = 0;
+    static inline double stage = 0;  // outlives a room change
     void linkSetStage(double s) override { stage = s; }
 };
 struct obj_monster1 : rt::GameObject, qm::MonsterSlotLink {
     RT_OBJECT(obj_monster1, rt::GameObject)
     double tospare = 0;
-    int spoke = 0;
+    static inline int spoke = 0;  // outlives a room change
     double linkTospare() const override { return tospare; }
     void onUserEvent(int n) override { spoke += n == 4; }
 };
