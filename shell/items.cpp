@@ -50,7 +50,7 @@ template <class List>
 double itemget(List& list, double id) {
     list[8] = 999;  // the search stops here at the latest: a full list
     int slot = 0;
-    while (list[slot] != 0) ++slot;
+    while (slot < kSlots && list[slot] != 0) ++slot;
     if (slot >= kSlots) return 1;
     list[slot] = id;
     return 0;
