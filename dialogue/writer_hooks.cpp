@@ -5,6 +5,7 @@
 #include "dialogue/obj_writer.h"
 #include "runtime/api.h"
 #include "shell/fades.h"
+#include "shell/save_point.h"
 
 namespace qm {
 
@@ -21,18 +22,12 @@ void leave_shop_or_open_box() {
     if (chest && chest->linkChest() == "ON_0") chest->linkSetChest("ON_1");
 }
 
-rt::GameObject* save_point() {
-    for (rt::GameObject* o : instances_named("obj_flowerbed_save"))
-        if (!o->destroyed()) return o;
-    return nullptr;
-}
-
 }  // namespace
 
 bool save_point_takes_confirm() {
-    rt::GameObject* save = save_point();
+    obj_flowerbed_save* save = rt::instance_first<obj_flowerbed_save>();
     if (!save) return false;
-    save->setField("gonnasave", "0");
+    if (save->gonnasave == 1) save->gonnasave = 0;
     return true;
 }
 
@@ -41,7 +36,7 @@ void writer_removal_hook(const OBJ_WRITER& w) {
         case 2: leave_shop_or_open_box(); break;
         case 5:
             if (w.waitingOnChoice()) break;
-            if (rt::GameObject* save = save_point()) save->setField("saving", "1");
+            if (obj_flowerbed_save* save = rt::instance_first<obj_flowerbed_save>()) save->saving = 1;
             break;
         case 6: {
             const std::vector<rt::GameObject*> menus = instances_named("obj_CMenu");
