@@ -45,6 +45,8 @@ void DialogueTest::SetUp() {
 void DialogueTest::TearDown() { rt::set_engine(nullptr); }
 
 void DialogueTest::enter(int room) {
+    const std::vector<rt::GameObject*> left = e.allInstances();  // the last room's
+    for (rt::GameObject* o : left) o->destroy();
     for (int i = 0; i < e.roomCount(); ++i) {
         if (rt::RoomDef* def = e.roomDef(i)) {
             def->width = 640;
