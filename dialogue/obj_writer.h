@@ -32,8 +32,6 @@ class OBJ_WRITER : public rt::GameObject, public WriterLink {
 public:
     static constexpr int kMaxPages = 99;
 
-    OBJ_WRITER();
-
     void onCreate() override;
     void onBeginStep() override;
     void onAlarm(int n) override;

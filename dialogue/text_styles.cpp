@@ -77,15 +77,16 @@ void SCR_TEXTSETUP(OBJ_WRITER& w, int font, rt::Color colour, double writingx, d
     w.vspacing = vspacing;
 }
 
+void apply_text_style(OBJ_WRITER& w, const TextStyle& s) {
+    double wrap = s.wrap;
+    if (s.wrapFrom == W::FromWriter) wrap += w.x;
+    if (s.wrapFrom == W::FromView) wrap += rt::view_xview();
+    SCR_TEXTSETUP(w, s.font, s.colour, w.x + s.dx, w.y + s.dy, wrap, s.shake, s.frames, s.voice, s.spacing, s.line);
+}
+
 void SCR_TEXTTYPE(OBJ_WRITER& w, double typer) {
     if (typer != 0) global.typer = typer;
-    std::optional<TextStyle> s = text_style(global.typer);
-    if (!s) return;
-    double wrap = s->wrap;
-    if (s->wrapFrom == W::FromWriter) wrap += w.x;
-    if (s->wrapFrom == W::FromView) wrap += rt::view_xview();
-    SCR_TEXTSETUP(w, s->font, s->colour, w.x + s->dx, w.y + s->dy, wrap, s->shake, s->frames, s->voice, s->spacing,
-                  s->line);
+    if (std::optional<TextStyle> s = text_style(global.typer)) apply_text_style(w, *s);
 }
 
 std::optional<double> typer_for_letter(char32_t letter) {

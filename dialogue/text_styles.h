@@ -34,6 +34,9 @@ void SCR_TEXTSETUP(OBJ_WRITER& w, int font, rt::Color colour, double writingx, d
                    double writingxend, double shake, double textspeed, double txtsound, double spacing,
                    double vspacing);
 
+// Applies a row to the writer, from its position now and the view's left edge.
+void apply_text_style(OBJ_WRITER& w, const TextStyle& s);
+
 // Makes `typer` the current style (unless it is 0) and applies the row of
 // global.typer to the writer, from its position now and the view's left
 // edge; a typer without a row changes nothing.

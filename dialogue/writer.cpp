@@ -52,12 +52,6 @@ bool blips(const PageChars& p, double pos) {
 
 }  // namespace
 
-OBJ_WRITER::OBJ_WRITER() {
-    // A typer without a row leaves the narrator's look.
-    if (auto s = text_style(5))
-        SCR_TEXTSETUP(*this, s->font, s->colour, 0, 0, 0, s->shake, s->frames, s->voice, s->spacing, s->line);
-}
-
 void OBJ_WRITER::onCreate() {
     depth = kWriterDepth;
     index = 0;
@@ -66,6 +60,7 @@ void OBJ_WRITER::onCreate() {
     writingx = 0;
     writingy = 0;
     SCR_TEXTTYPE(*this, global.typer);
+    if (!text_style(global.typer)) apply_text_style(*this, *text_style(5));  // a typer without a row: the narrator
     x = std::round(x);
     y = std::round(y);
     doak = 0;

@@ -213,6 +213,19 @@ TEST_F(ChoicerTest, LabelCursorDrawsItsWordsAndMovesBesideThem) {
     EXPECT_EQ(c->x, 160 + 65);
 }
 
+TEST_F(ChoicerTest, LabelCursorsElsewhereReloadTheirBox) {
+    for (double number : {454.0, 455.0}) {
+        SCOPED_TRACE(number);
+        ask(" \\C  ", number, 0, 100);
+        press('D');  // the logical Right: the letter keys count here
+        confirm();
+        EXPECT_EQ(qm::global.choice, 1);
+        EXPECT_TRUE(writer());
+        step(2);
+        EXPECT_EQ(writer()->originalstring, "right/%");
+    }
+}
+
 TEST_F(ChoicerTest, LaptopQuestionEndsTheTextAndLetsTheMonstersSpeak) {
     struct Case {
         double tospare;

@@ -52,6 +52,7 @@ TEST_F(LayoutTest, OriginAdvanceAndLineHeightPerStyle) {
         {13, 40, 115, 40, 115, 45, 125, 5, 0.5},  // the intro book, half size
         {33, 0, 0, 85, 20, 97, 38, 8, 1},     // Dorrick beside his portrait
         {30, 100, 300, 120, 320, 140, 356, 4, 1},  // game over
+        {99, 0, 0, 30, 17, 38, 35, 7, 1},     // a typer without a row: the narrator's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typer);

@@ -1,5 +1,10 @@
 // Page ends: what the drawing pass makes of each, what Confirm does there,
 // the pages that turn by themselves, and the hooks of a writer's removal.
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "core/room_table.h"
 #include "dialogue/choicers.h"
 #include "shell/fades.h"
@@ -180,6 +185,28 @@ TEST_F(PageEndTest, ClosingTheLastPageLeavesTheShopOnlyAtItsExit) {
     showAll({"bye/%%"});
     confirm();
     EXPECT_TRUE(rt::instance_exists<qm::obj_fadeout>());
+}
+
+TEST_F(PageEndTest, TheTraceGetsEveryPageAsWritten) {
+    const std::string file = (std::filesystem::temp_directory_path() / "qm_dialogue_trace.jsonl").string();
+    ASSERT_TRUE(e.trace.open(file));
+    qm::global.msg_choice[1][0] = "\\Ybranch/%";
+    qm::global.msg_choice[1][1] = "%%%";
+    open({"\\F1 %", "* 你 好 ?\\C /", " "});
+    step();   // the speaker switch turns at once
+    cancel();
+    press(rt::vk::right);
+    confirm();
+    step(2);  // the branch
+    e.trace.close();
+    std::ifstream in(file);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) {
+        auto j = nlohmann::json::parse(line);
+        if (j["event"] == "text") texts.push_back(j["text"]);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"\\F1 %", "* 你 好 ?\\C /", " ", "\\Ybranch/%"}));
+    std::filesystem::remove(file);
 }
 
 }  // namespace dialogue_test
