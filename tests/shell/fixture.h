@@ -1,0 +1,72 @@
+// The game installed in an engine as the app installs it, with its save
+// folder in a fresh temporary directory; and the headless runner for runs
+// end to end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/sdl/sdl_assets.h"
+#include "runtime/api.h"
+
+namespace shell_test {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary directory, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    void write(const std::string& name, const std::string& content) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const { return fs::exists(path_ / name); }
+
+private:
+    fs::path path_;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Enters `room` as the first room of the run (its objects' game start runs).
+    void start(int room);
+    void step(int frames = 1);
+    // One frame with `key` down, released before the next.
+    void press(int key);
+    void padPress(rt::PadButton b);
+
+    TempDir saves;
+    rt::Engine e;
+    rt::sdl::SdlGlyphSource glyphs;
+    rt::sdl::SdlImageLoader images;
+};
+
+// The lines of a save file of a new game saved in `room`, for fixtures.
+std::vector<std::string> new_game_save(int room);
+std::string joined(const std::vector<std::string>& lines);
+
+// A headless run of the game: `input` is the input script's text.
+struct GameRun {
+    int exitCode = -1;
+    nlohmann::json dump;
+    std::vector<nlohmann::json> trace;
+    std::string stderrText;
+    // The trace events named `event`.
+    std::vector<nlohmann::json> events(const std::string& event) const;
+};
+GameRun run_game(const TempDir& saveDir, long frames, const std::string& input,
+             const std::vector<std::string>& extra = {});
+
+}  // namespace shell_test
