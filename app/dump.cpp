@@ -33,7 +33,7 @@ bool write_dump(const rt::Engine& e, const std::string& path, const std::string&
     d["sounds"] = sounds;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << d.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return bool(out);
 }
 

@@ -167,7 +167,10 @@ nlohmann::json globals_to_json(const GameGlobals& cg) {
     nlohmann::json out = nlohmann::json::object();
     auto value = [&](const FieldInfo& f, size_t i, size_t j) -> nlohmann::json {
         if (f.kind == FieldKind::String) return *f.string(g, i, j);
-        return *f.number(g, i, j);
+        double v = *f.number(g, i, j);
+        // Whole numbers read as integers ("gold": 100), the rest as they are.
+        if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9007199254740992.0) return int64_t(v);
+        return v;
     };
     for (const FieldInfo& f : global_fields()) {
         if (f.size == 0) {
