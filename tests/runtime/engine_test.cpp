@@ -60,6 +60,11 @@ struct obj_killer : GameObject {
     }
 };
 
+struct obj_child : obj_logger {
+    RT_OBJECT(obj_child, obj_logger)
+    obj_child() { tag = "child"; }
+};
+
 // Creates a logger in its step; the new one must not step in that pass.
 struct obj_spawner : GameObject {
     RT_OBJECT(obj_spawner, GameObject)
@@ -67,8 +72,7 @@ struct obj_spawner : GameObject {
     void onStep() override {
         if (done) return;
         done = true;
-        auto* l = instance_create<obj_logger>(0, 0);
-        l->tag = "child";
+        instance_create<obj_child>(0, 0);
     }
 };
 
