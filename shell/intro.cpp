@@ -116,6 +116,7 @@ void obj_newintro::onDraw() {
 }
 
 void obj_introbook::onCreate() {
+    depth = 10;  // under the pictures of the spread
     sprite_index = sprite_find("spr_introbook");
     image_index = 0;
     image_speed = 0.25;
