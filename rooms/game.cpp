@@ -1,5 +1,7 @@
 #include "rooms/game.h"
 
+#include "attacks/register.h"
+#include "battle/register.h"
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
@@ -18,6 +20,8 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
         e.addRoom(std::move(start));
     }
     register_dialogue_types(e.registry);
+    register_battle_types(e.registry);
+    register_attacks(e.registry);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }

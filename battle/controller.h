@@ -1,0 +1,112 @@
+// obj_battlecontroller, the turn machine of every battle. `stage`:
+//    0 the menu of the four buttons     1 the target list
+//    2 the ACT options of the target    3 the med-kit list
+//    4 MERCY: Spare and Flee            5 the action text of ACT or ITEM
+//    7 the monsters speak               8 the attack bar, then the monsters' attack
+//    9 the victory text                11 the flight
+// Alarm 0 ends the monsters' turn, alarm 1 ends a flight. The player's turn
+// is in controller_menu.cpp, the monsters' turn and the battle's end in
+// controller_turn.cpp, the drawing in controller_draw.cpp.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "dialogue/links.h"
+#include "runtime/object.h"
+
+namespace qm {
+
+class obj_heartchooser;
+class obj_monster;
+
+class obj_battlecontroller : public rt::GameObject, public BattleLink {
+    RT_OBJECT(obj_battlecontroller, rt::GameObject)
+public:
+    double stage = 0;
+    std::array<std::string, 6> boxname{"迷你医药箱", "小号医药箱", "中号医药箱",
+                                       "大号医药箱", "特大号医药箱", "究极医药箱"};
+    std::string trait = "RED";
+    double player_hp = 0, player_maxhp = 0, player_lv = 0;
+    std::string player_name;
+    double orangemeter = 0, orangemeter_max = 80;
+    double ometer_x = -80, ometer_xn = -80;
+    double runavailable = 1;
+    double previous_attack = -1;
+    double item_page = 0;
+    std::string msg_greet;
+    std::array<double, 4> plains{1, 1, 1, 1};
+    double last_tab = 1;
+    double nonboss_spare = 1;
+    // How the battle ended, for the trace: "won", "spared", "fled" or "lost".
+    std::string outcome;
+
+    void onCreate() override;
+    void onStep() override;
+    void onDraw() override;
+    void onAlarm(int n) override;
+    void onUserEvent(int n) override;
+    void onRoomEnd() override;
+
+    void linkSetStage(double s) override { stage = s; }
+
+    // The greeting box: global.msg[0] = msg_greet, typed at (42, 245).
+    void openGreeting();
+    // The start of the monsters' turn: stage 8, the soul, the attack.
+    void turnStart();
+    // The end of the monsters' turn (alarm 0).
+    void turnEnd();
+    // Whether MERCY shows the Flee row in this battle.
+    bool fleeRow() const;
+
+private:
+    // ---- the player's turn (controller_menu.cpp)
+    void perFrame();
+    void stageMenu();
+    void stageTargets();
+    void stageAct();
+    void actChosen(int option);
+    void stageItems();
+    void stageMercy();
+    void spare();
+    void stageText();
+    void placeHeart(double hx, double hy);
+    void heartToButton();
+    void heartToTarget();
+    void heartToOption();
+
+    // ---- the monsters' turn and the end (controller_turn.cpp)
+    bool deathTest();
+    void stageSpeech();
+    void stageVictory();
+    void stageFlight();
+    void chooseAttack();
+    double bossRule(double count);
+    void leave();
+
+    // ---- drawing (controller_draw.cpp)
+    void drawTargets();
+    void drawActOptions();
+    void drawItems();
+    void drawMercy();
+    void drawHud();
+
+    bool dying_ = false;
+};
+
+obj_battlecontroller* the_controller();
+
+// Writers at rest in the battle: at least one writer exists, and every one
+// has typed its whole page, stands at no page end and waits for nobody.
+bool battle_text_done();
+// Some writer exists and has typed its whole page (the victory text).
+bool battle_text_typed();
+bool battle_writer_exists();
+// Opens a battle writer at (x, y) with the pages of global.msg, after
+// global.msc and global.typer are set.
+rt::GameObject* battle_writer(double x, double y);
+// The raw keys of the menus; a cleared key stays cleared for the frame.
+void clear_confirm_keys();   // Z and Enter
+void clear_cancel_keys();    // X and Shift
+
+}  // namespace qm

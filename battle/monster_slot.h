@@ -1,0 +1,108 @@
+// The monster slots obj_monster1 to obj_monster3 (MonsterSlot). A slot holds
+// one monster of the battle; its number orders the target list, the
+// speakers and every loop over the slots. A slot that is killed or spared
+// destroys itself, so a slot's existence is how the battle knows who is
+// left. Its behaviour is a set of user events:
+//    0 set-up (by the monster's name, battle/roster*.cpp)
+//    1 hurt pose      2 hit result     3 spared       4 speak
+//   10 ACT chosen    11 new greeting
+// and three alarms: 0 and 1 shake it, 2 raises the hit result.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "dialogue/links.h"
+#include "runtime/object.h"
+
+namespace qm {
+
+struct MonsterRecord;
+
+class obj_monster : public rt::GameObject, public MonsterSlotLink {
+    RT_OBJECT(obj_monster, rt::GameObject)
+public:
+    static constexpr int kPages = 99;
+
+    std::string name;
+    double hp = 0, hpm = 0, def = 0, atk = 0, boss = 0;
+    double tospare = 0, act_tospare = -1, times = 1, spared = 0;
+    double triple_visible = 1;
+    double act = 0;
+    std::array<std::string, 7> act_option;  // 1..6; "" = no option in that cell
+    std::array<std::string, 7> msg_act;     // "MULTI" = the pages of multi_act
+    std::array<std::array<std::string, kPages>, 7> multi_act;
+    std::array<std::string, 7> msg_plain;   // the plain bubble lines, 1..6
+    double atk1 = 0, atk2 = 0, atk3 = 0;    // attack script numbers
+    double choicer = 450;
+    int anim_object = rt::noone;  // the monster's animated picture
+    int textbox = rt::noone;      // its speech bubble
+    int hurt_sprite = -1, spared_sprite = -1;
+    double my_gold = 0, my_exp = 0;
+    double xx = 0, h = 5;
+    double hp_p = 20;
+    double genocide = 0, neutral = 0, pacifist = 0;
+    // Fields of single monsters that their attacks and greetings read.
+    double tears = 0, attack_speed = 1, 颠倒的 = 0, putsnow = 0, purple = 0;
+
+    void onCreate() override;
+    void onAlarm(int n) override;
+    void onUserEvent(int n) override;
+    double linkTospare() const override { return tospare; }
+
+    virtual int slotNumber() const = 0;
+    rt::GameObject* picture() const;
+    rt::GameObject* bubble() const;
+    const MonsterRecord* record() const;
+
+    // The damage one perfect hit would deal, and whether it would finish
+    // the monster.
+    double perfectHit() const;
+    bool finishable() const;
+
+    // Opens this slot's speech with the pages already in global.msg; the
+    // silence rule of triple_visible applies to a first page "...".
+    void say();
+
+protected:
+    void setUp();
+
+private:
+    void hurtPose();
+    void hitResult();
+    void bossTracking();
+    void spare();
+    void speak();
+    void victory(bool killed);
+    void leaveReward(bool killed);
+    void leaveField();
+    void dust();
+};
+
+class obj_monster1 : public obj_monster {
+    RT_OBJECT(obj_monster1, obj_monster)
+public:
+    int slotNumber() const override { return 1; }
+};
+
+class obj_monster2 : public obj_monster {
+    RT_OBJECT(obj_monster2, obj_monster)
+public:
+    int slotNumber() const override { return 2; }
+    void onCreate() override;
+};
+
+class obj_monster3 : public obj_monster {
+    RT_OBJECT(obj_monster3, obj_monster)
+public:
+    int slotNumber() const override { return 3; }
+    void onCreate() override;
+};
+
+// Slot n (1 to 3) while it is on the field, else null.
+obj_monster* monster_slot(int n);
+// The first slot on the field (1, else 2, else 3).
+obj_monster* first_slot();
+int slots_left();
+
+}  // namespace qm
