@@ -1,6 +1,37 @@
 // Sprites, fonts and sounds as the runtime knows them. The manifests in
 // data/ list every asset; an asset without a file gets a generated stand-in
 // of the same size, origin and mask.
+//
+// Manifest formats. One entry a line; blank lines and lines whose first
+// non-blank character is "#" are skipped; fields are separated by blanks; a
+// value may be a "quoted string" (key="two words"). Every error is reported
+// as "FILE:LINE: what is wrong".
+//
+//   Sprites (data/sprites.manifest):
+//     NAME FRAMES W H XORIG YORIG [mask=box|precise] [bbox=L,T,R,B] [look=KIND] [key=value ...]
+//     FRAMES >= 1 frames of W x H pixels, origin (XORIG, YORIG) in frame
+//     pixels. bbox: the collision box in frame pixels, L and T inclusive, R
+//     and B exclusive (bbox=0,0,W,H is the whole frame, the default). A
+//     precise mask tests the pixels whose alpha is above 0 inside the box.
+//     look: the stand-in drawn while assets/sprites/NAME.png is missing (see
+//     standin_looks(); guessed from the name when absent); the further keys
+//     are the look's parameters (colour=R,G,B, facing=down, text=FIGHT, ...)
+//     and are kept in Sprite::params for anyone else who reads them.
+//     The image file, when present, is a horizontal strip of the FRAMES frames
+//     (FRAMES * W wide, H high).
+//
+//   Sounds and music (data/sounds.manifest):
+//     NAME sound|music LENGTH_SECONDS [look=KIND] [key=value ...]
+//     LENGTH_SECONDS > 0: how long one play lasts, with or without a device.
+//     look: the synthesised stand-in used while assets/audio/NAME.ogg (or
+//     .wav) is missing (see synth_looks(); guessed from the name when absent),
+//     with its parameters (pitch=660, key=D, tempo=96, mood=calm, ...).
+//
+//   Fonts (data/fonts.list):
+//     NUMBER NAME FILE SIZE
+//     NUMBER: the font number the game draws with; NAME: its fnt_ name;
+//     FILE: the font file, absolute or relative to the list's folder; SIZE:
+//     the pixel size asked of the face (16 for GNU Unifont's pixel glyphs).
 #pragma once
 
 #include <cstdint>
@@ -52,11 +83,15 @@ class SpriteStore {
 public:
     // Reads the manifest; returns false and sets `error` to "FILE:LINE: ...".
     bool loadManifest(const std::string& path, std::string& error);
-    // Loads assets/sprites/NAME.png where present (a horizontal strip of the
-    // frames), stand-ins elsewhere, and builds precise masks.
-    void loadImages(const std::string& assetDir, ImageLoader* loader);
+    // Loads FOLDER/NAME.png (normally assets/sprites) where present, a
+    // horizontal strip of the frames; a sprite without one, or whose file
+    // cannot be read or has the wrong size (reported on stderr), gets its
+    // stand-in. Then builds the precise masks.
+    void loadImages(const std::string& folder, ImageLoader* loader);
 
-    int add(Sprite s);  // for tests and generated sprites
+    // For tests and generated sprites: a sprite without images gets its
+    // stand-in, a precise one its masks. Its bbox is taken as given.
+    int add(Sprite s);
     int find(std::string_view name) const;  // -1 when unknown
     const Sprite& get(int index) const { return *sprites_[size_t(index)]; }
     Sprite& get(int index) { return *sprites_[size_t(index)]; }
@@ -106,6 +141,13 @@ public:
     int advance(int number, char32_t c) { return glyph(number, c).advance; }
     int lineHeight(int number) const;
     void add(FontInfo f);  // for tests
+    // Text measures with the renderer's layout rules: lines break at "#" and
+    // "\n"; the width is that of the widest line, the height lines x line height.
+    int textWidth(int number, std::string_view utf8);
+    int textHeight(int number, std::string_view utf8) const;
+    const std::map<int, FontInfo>& fonts() const { return fonts_; }
+    // Without a glyph source (or for an unknown font number) glyphs come from a
+    // small built-in fallback: 8 px advance, 16 px for wide (CJK) characters.
 
 private:
     std::map<int, FontInfo> fonts_;
@@ -127,7 +169,9 @@ struct SoundAsset {
 class SoundStore {
 public:
     bool loadManifest(const std::string& path, std::string& error);
-    void findFiles(const std::string& assetDir);
+    // Sets `file` to FOLDER/NAME.ogg, else FOLDER/NAME.wav, where present
+    // (FOLDER is normally assets/audio).
+    void findFiles(const std::string& folder);
     int add(SoundAsset s);
     int find(std::string_view name) const;  // -1 when unknown
     const SoundAsset& get(int index) const { return sounds_[size_t(index)]; }
@@ -141,7 +185,21 @@ private:
 
 // Generated stand-ins (runtime/standin.cpp, runtime/synth.cpp).
 std::vector<Image> make_standin_frames(const Sprite& s);
+// The sprite looks, the look guessed from a sprite's name, and a check of the
+// parameters a look reads (false with a message naming the key).
+const std::vector<std::string>& standin_looks();
+std::string standin_guess_look(std::string_view name);
+bool standin_check(const std::string& look, const std::map<std::string, std::string>& params,
+                   std::string& error);
+
 // 16-bit stereo PCM at `rate`, `seconds` long (a loop section for music).
 std::vector<int16_t> synth_sound(const SoundAsset& s, int rate, double seconds);
+// The natural length of a stand-in: a sound's own length, or the loop of a
+// music stand-in (whole bars; the device loops it for as long as it plays).
+double synth_loop_seconds(const SoundAsset& s);
+const std::vector<std::string>& synth_looks();
+std::string synth_guess_look(std::string_view name, SoundKind kind);
+bool synth_check(const std::string& look, const std::map<std::string, std::string>& params,
+                 std::string& error);
 
 }  // namespace rt
