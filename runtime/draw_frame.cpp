@@ -73,6 +73,8 @@ void drawBackground(DrawList& list, const SpriteStore& sprites, const RoomBackgr
 
 void Engine::drawFrame() {
     draw.clear();
+    // The renderer starts every frame in normal blending; carry a mode left on.
+    if (drawState.blend != Blend::Normal) draw.push(Space::World, SetBlend{drawState.blend});
     ViewTransform& vt = draw.view;
     if (view_.enabled) {
         vt = {view_.x, view_.y, view_.w, view_.h, view_.xport, view_.yport, view_.wport, view_.hport, 0};

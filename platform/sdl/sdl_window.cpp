@@ -313,21 +313,4 @@ void SdlWindow::pace(double fps) {
     }
 }
 
-void SdlWindow::run(rt::Engine& engine, rt::Renderer& renderer) {
-    rt::Image canvas;
-    canvas.w = 640;
-    canvas.h = 480;
-    while (!engine.quitRequested()) {
-        apply(engine.window);
-        if (!pump(engine.input)) {
-            engine.requestQuit();
-            break;
-        }
-        engine.step();
-        renderer.render(engine.draw, canvas);
-        present(canvas);
-        pace(engine.roomSpeed());
-    }
-}
-
 }  // namespace rt::sdl

@@ -67,10 +67,6 @@ public:
     void pace(double fps);
     bool closed() const { return closed_; }
 
-    // The whole loop: events, one engine step, render, present, pacing, until
-    // the game quits or the window closes. The engine must have started.
-    void run(rt::Engine& engine, rt::Renderer& renderer);
-
 private:
     void releaseAll(rt::Input& input);
     void toTouch(float nx, float ny, double& x, double& y) const;
