@@ -267,12 +267,15 @@ void Engine::runPass(void (Engine::*pass)(GameObject*)) {
 void Engine::passBeginStep(GameObject* o) { o->onBeginStep(); }
 
 void Engine::passAlarms(GameObject* o) {
+    // Every alarm counts down before any fires, so an alarm that one alarm
+    // event sets to N fires N frames later, whichever its number.
+    std::array<bool, kAlarms> due{};
+    for (int i = 0; i < kAlarms; ++i)
+        due[size_t(i)] = o->alarm[size_t(i)] > 0 && --o->alarm[size_t(i)] == 0;
     for (int i = 0; i < kAlarms; ++i) {
-        if (o->alarm[size_t(i)] <= 0) continue;
-        if (--o->alarm[size_t(i)] == 0) {
-            o->onAlarm(i);
-            if (o->destroyed_) return;
-        }
+        if (!due[size_t(i)] || o->alarm[size_t(i)] != 0) continue;
+        o->onAlarm(i);
+        if (o->destroyed_) return;
     }
 }
 
