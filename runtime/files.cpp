@@ -207,7 +207,7 @@ std::unique_ptr<IniStore> makeIni() {
     ini->SetUnicode(true);
     ini->SetMultiKey(false);
     ini->SetMultiLine(true);
-    ini->SetSpaces(false);  // key=value, as the original game writes them
+    ini->SetSpaces(false);  // key=value, as the game has always written them
     ini->SetQuotes(false);  // quotes are ours (see quote/unquote)
     return ini;
 }

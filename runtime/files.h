@@ -54,7 +54,7 @@ public:
     // UTF-8, NUL bytes) is an empty ini. Values that begin or end with a
     // blank, or that begin and end with '"', are written inside quotes; one
     // pair of quotes around a value is taken off when it is read, as
-    // files written by the original game have them.
+    // hand-edited files often have them.
     static IniFile open(const Files& files, const std::string& name);
 
     double readReal(const std::string& section, const std::string& key, double def) const;

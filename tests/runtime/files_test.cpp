@@ -84,7 +84,7 @@ TEST(FileNames, RefusedNames) {
 }
 
 TEST(FileNames, AcceptedNames) {
-    for (const char* good : {"file0", "undertale.ini", "config.ini", "...", ".hidden", "a..b", "with space",
+    for (const char* good : {"file0", "quillmoor green.ini", "config.ini", "...", ".hidden", "a..b", "with space",
                              "存档.ini", "dr.ini"})
         EXPECT_TRUE(rt::Files::validName(good)) << good;
     EXPECT_EQ(rt::Files("/save").path("file0"), "/save/file0");
@@ -171,9 +171,9 @@ TEST_F(FilesTest, FailedWritesRemoveTheTemporaryAndKeepTheOld) {
 }
 
 TEST_F(FilesTest, LinesRoundTrip) {
-    std::vector<std::string> lines = {"Frisk", "", "  blanks kept  ", "斯密祈", "20"};
+    std::vector<std::string> lines = {"柯 狄", "", "  blanks kept  ", "斯密祈", "20"};
     ASSERT_TRUE(files.writeLines("file0", lines));
-    EXPECT_EQ(slurp(files.path("file0")), "Frisk\n\n  blanks kept  \n斯密祈\n20\n");
+    EXPECT_EQ(slurp(files.path("file0")), "柯 狄\n\n  blanks kept  \n斯密祈\n20\n");
     auto back = files.readLines("file0");
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, lines);
@@ -218,7 +218,7 @@ TEST_F(FilesTest, IniDefaultsWhenMissing) {
 
 TEST_F(FilesTest, IniWriteSaveReopen) {
     {
-        rt::IniFile ini = rt::IniFile::open(files, "undertale.ini");
+        rt::IniFile ini = rt::IniFile::open(files, "quillmoor green.ini");
         ini.writeString("General", "Name", "Chara");
         ini.writeReal("General", "Love", 20);
         ini.writeReal("General", "Time", 1234.5);
@@ -229,13 +229,13 @@ TEST_F(FilesTest, IniWriteSaveReopen) {
         ASSERT_TRUE(ini.save());
         EXPECT_FALSE(ini.changed());
     }
-    std::string text = slurp(files.path("undertale.ini"));
+    std::string text = slurp(files.path("quillmoor green.ini"));
     EXPECT_NE(text.find("Love=20\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Time=1234.5\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Neg=-3\n"), std::string::npos) << text;
-    EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"undertale.ini"});
+    EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"quillmoor green.ini"});
 
-    rt::IniFile ini = rt::IniFile::open(files, "undertale.ini");
+    rt::IniFile ini = rt::IniFile::open(files, "quillmoor green.ini");
     EXPECT_TRUE(ini.sectionExists("General"));
     EXPECT_TRUE(ini.keyExists("General", "Name"));
     EXPECT_EQ(ini.readString("General", "Name", ""), "Chara");
@@ -278,10 +278,10 @@ TEST_F(FilesTest, IniUtf8SectionsKeysAndBlanks) {
 
 TEST_F(FilesTest, IniReadsFilesWrittenByHandOrTheOriginal) {
     spit(files.path("config.ini"),
-         "; a comment\r\n[General]\r\nName=\"Frisk\"\r\nLove = \"1.000000\"\r\n  Gold=  35  \r\n"
+         "; a comment\r\n[General]\r\nName=\"柯 狄\"\r\nLove = \"1.000000\"\r\n  Gold=  35  \r\n"
          "Text=hello world\r\nBad=12abc\r\nNone=\r\n[Empty]\r\n");
     rt::IniFile ini = rt::IniFile::open(files, "config.ini");
-    EXPECT_EQ(ini.readString("General", "Name", ""), "Frisk");
+    EXPECT_EQ(ini.readString("General", "Name", ""), "柯 狄");
     EXPECT_EQ(ini.readReal("General", "Love", 0), 1);
     EXPECT_EQ(ini.readReal("General", "Gold", 0), 35);
     EXPECT_EQ(ini.readString("General", "Text", ""), "hello world");
