@@ -5,6 +5,8 @@
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
+#include "overworld/register.h"
+#include "rooms/overworld_rooms.h"
 #include "runtime/engine.h"
 #include "shell/register.h"
 
@@ -22,6 +24,8 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_dialogue_types(e.registry);
     register_battle_types(e.registry);
     register_attacks(e.registry);
+    register_overworld_types(e.registry);
+    register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }

@@ -1,0 +1,33 @@
+// The storage box: eight slots of its own (global.ch_item, shared by every
+// box and never saved) beside the eight inventory slots. Asked whether to
+// use it, the player moves items between the two lists on a transfer screen.
+#pragma once
+
+#include <string>
+
+#include "dialogue/links.h"
+#include "runtime/object.h"
+
+namespace qm {
+
+class obj_chest : public rt::GameObject, public StorageBoxLink {
+    RT_OBJECT(obj_chest, rt::GameObject)
+public:
+    std::string chest = "OFF";  // "OFF" closed, "ON_0" asking, "ON_1" transfer screen open
+    double hselected = 0;       // 0 inventory column, 1 box column
+    double vselected = 1;       // row 1-8
+    double xsel = 35, ysel = 37;  // the cursor heart, relative to the view
+
+    void onCreate() override;
+    void onStep() override;
+    void onUserEvent(int n) override;
+    void onDraw() override;
+    std::string linkChest() const override { return chest; }
+    void linkSetChest(const std::string& state) override { chest = state; }
+
+private:
+    void transfer();
+    void resetCursor();
+};
+
+}  // namespace qm

@@ -1,0 +1,80 @@
+// The in-game menu's drawing: its boxes sit on the half of the view away
+// from the player, like the text boxes. Positions are relative to the view.
+#include <cmath>
+#include <string>
+
+#include "core/box_draw.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "overworld/menu.h"
+#include "overworld/player.h"
+#include "runtime/api.h"
+
+namespace qm {
+
+namespace {
+
+std::string whole(double v) { return std::to_string(long(std::floor(v + 1e-9))); }
+
+// A white frame 3 px wide around black, from view (x1, y1) to (x2, y2).
+void menuBox(double x1, double y1, double x2, double y2) {
+    draw_dbox(x1, y1, rt::view_wview() - x2, y2, rt::c_white, rt::c_black, 3);
+}
+
+// The small font is the main one at half size.
+void smallText(double x, double y, const std::string& text) { rt::draw_text_transformed(x, y, text, 0.5, 0.5, 0); }
+
+}  // namespace
+
+void obj_CMenu::onDraw() {
+    const double vx = rt::view_xview(), vy = rt::view_yview();
+    const rt::GameObject* p = rt::instance_first<obj_player>();
+    const bool low = p && p->y >= vy + 110;
+    const int heart = rt::sprite_find("spr_heartsmall");
+
+    rt::draw_set_halign(rt::HAlign::Left);
+    rt::draw_set_valign(rt::VAlign::Top);
+    menuBox(15, low ? 163 : 23, 85, low ? 217 : 77);
+    menuBox(15, 80, 85, 160);
+
+    rt::draw_set_font(font_named("fnt_maintext"));
+    rt::draw_set_color(rt::c_white);
+    rt::draw_text(vx + 22, vy + (low ? 170 : 30), global.charname);
+    rt::draw_text_color(vx + 41, vy + 92, "物品", global.item[0] == 0 ? rt::c_gray : rt::c_white, 1);
+    rt::draw_text(vx + 41, vy + 112, "状态");
+    if (tab == "MENU") rt::draw_sprite(heart, 0, vx + 26, vy + 94 + 20 * (selected - 1));
+
+    if (tab == "物品") {
+        menuBox(92, 23, 258, 189);
+        rt::draw_set_color(rt::c_white);
+        for (int i = 0; i < 8; ++i) rt::draw_text(vx + 116, vy + 37 + 15 * i, global.itemname[i]);
+        if (itab == 0) rt::draw_sprite(heart, 0, vx + 101, vy + 39 + 15 * (selected - 1));
+    }
+    if (tab == "状态" && !global.charname.empty()) drawStatus(vx, vy);
+
+    rt::draw_set_font(font_named("fnt_small"));
+    rt::draw_set_color(rt::c_white);
+    const double sy = vy + (low ? 189 : 49);
+    smallText(vx + 22, sy, "lv " + whole(global.lv));
+    smallText(vx + 22, sy + 7, "hp " + whole(global.hp) + "/" + whole(global.maxhp));
+    smallText(vx + 22, sy + 14, "g  " + whole(global.gold));
+}
+
+void obj_CMenu::drawStatus(double vx, double vy) const {
+    menuBox(92, 23, 258, 217);
+    rt::draw_set_font(font_named("fnt_maintext"));
+    rt::draw_set_color(rt::c_white);
+    auto line = [&](double x, double y, const std::string& text) { rt::draw_text(vx + x, vy + y, text); };
+    line(108, 42, "\"" + global.charname + "\"");
+    line(108, 72, "LV " + whole(global.lv));
+    line(108, 88, "HP " + whole(global.hp) + "/" + whole(global.maxhp));
+    line(108, 120, "攻击 " + whole(global.at) + "(0)");
+    line(108, 136, "防御 " + whole(global.df) + "(" + whole(global.adef) + ")");
+    line(192, 120, "EXP: " + whole(global.xp));
+    line(192, 136, "下级: " + whole(exp_to_next_level(global.lv, global.xp)));
+    line(108, 156, "武器: " + weapon_name(global.weapon));
+    if (global.atlv < 10) line(108, 172, "防具: " + armor_name(global.armor));
+    line(108, 192, "GOLD: " + whole(global.gold));
+}
+
+}  // namespace qm

@@ -1,0 +1,16 @@
+// Rooms that only tests enter: they hold objects that no room of the game
+// places. They take the indices after the game's rooms.
+#pragma once
+
+namespace rt {
+class Engine;
+}
+
+namespace qm {
+
+// The shop screen, with the shopkeeper and its menu (one view in size).
+constexpr int room_test_shop1 = 61;
+
+void register_test_rooms(rt::Engine& e);
+
+}  // namespace qm
