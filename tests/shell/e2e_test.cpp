@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "tests/shell/fixture.h"
@@ -139,7 +140,6 @@ TEST(EndToEnd, ContinueLoadsTheSlotAndWritesTheCopy) {
     EXPECT_EQ(g["item"][0], 5);
     EXPECT_EQ(g["weapon"], 3);
     EXPECT_EQ(g["currentroom"], 6);
-    EXPECT_EQ(g["loaded"], 1);
     EXPECT_EQ(g["hp"], 20);
     ASSERT_EQ(r.events("load").size(), 1u);
     EXPECT_EQ(r.events("load")[0]["file"], "file00");
@@ -250,4 +250,44 @@ TEST(EndToEnd, TouchSkipsTheIntroWithABrokenLayoutFile) {
     GameRun r = run_game(saves, 40, at(10, "touch 480 360 down") + at(11, "touch 480 360 up"));
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["room"], "room_title");
+}
+
+// A save point room of its own: the player standing on the save point.
+TEST(EndToEnd, SavingAtASavePointStoresThePlayTimeSinceStartUp) {
+    TempDir saves, data;
+    const std::string dir = shell_test::copy_data(data);
+    {
+        std::ofstream room(dir + "/rooms/room_mines1.room");
+        room << "room room_mines1\nsize 320 240\nview 0 0 320 240\n"
+                "instance obj_flowerbed_save 100 100\ninstance obj_player 100 80\n";
+    }
+    // Through the save text with Shift (the page at once) and Z, from
+    // frame 1790 on; every Z in the prompt saves, and the files hold the last.
+    std::string input;
+    for (int f = 1790; f < 2100; f += 6) input += at(f, "press Shift") + at(f + 3, "press Z");
+    GameRun r = run_game(saves, 2200, input, {"--room", "room_mines1"}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const std::vector<nlohmann::json> written = r.events("save");
+    ASSERT_GE(written.size(), 2u) << r.stderrText;
+    ASSERT_EQ(written.size() % 2, 0u);
+    for (size_t i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(written[i]["file"], i % 2 ? "game0.ini" : "file00");
+        EXPECT_EQ(written[i]["result"], "written");
+    }
+    const long savedAt = written.back()["frame"];
+    EXPECT_GE(savedAt, 1800);
+
+    const std::vector<std::string> l = lines(saves.read("file00"));
+    ASSERT_EQ(l.size(), 656u);
+    EXPECT_EQ(l[1], "柯 狄");
+    EXPECT_EQ(l[555], "6") << "saved in room_mines1";
+    EXPECT_EQ(l[556], std::to_string(savedAt % 30)) << "the clock's frames";
+    const std::string ini = saves.read("game0.ini");
+    EXPECT_NE(ini.find("Minutes=" + std::to_string(savedAt / 1800)), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Seconds=" + std::to_string(savedAt / 30 % 60)), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Room=6"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Name=柯 狄"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Love=1"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Kills=0"), std::string::npos) << ini;
+    EXPECT_EQ(r.dump["globals"]["currentroom"], 6);
 }

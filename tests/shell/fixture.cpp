@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/setup.h"
 #include "core/globals.h"
+#include "core/room_table.h"
 #include "shell/saves.h"
 
 namespace shell_test {
@@ -47,6 +48,14 @@ void ShellTest::SetUp() {
     opt.saveDir = saves.path().string();
     opt.seed = 1;
     ASSERT_EQ(qm::setup_engine(e, opt, glyphs, images), 0);
+    for (int i = qm::room_area1; i < e.roomCount(); ++i) {
+        const rt::RoomDef* def = e.roomDef(i);
+        if (!def) continue;
+        rt::RoomDef empty;
+        empty.index = i;
+        empty.name = def->name;
+        e.addRoom(std::move(empty));
+    }
 }
 
 void ShellTest::TearDown() { rt::set_engine(nullptr); }
@@ -96,10 +105,17 @@ std::vector<nlohmann::json> GameRun::events(const std::string& event) const {
     return out;
 }
 
-GameRun run_game(const TempDir& saveDir, long frames, const std::string& input, const std::vector<std::string>& extra) {
+std::string copy_data(const TempDir& dir) {
+    const fs::path to = dir.path() / "data";
+    fs::copy(QM_SOURCE_DIR "/data", to, fs::copy_options::recursive);
+    return to.string();
+}
+
+GameRun run_game(const TempDir& saveDir, long frames, const std::string& input, const std::vector<std::string>& extra,
+                 const std::string& dataDir) {
     TempDir work;
     work.write("input.txt", input);
-    std::string cmd = std::string("'") + QM_BINARY + "' --headless --seed 7 --frames " + std::to_string(frames) +
+    std::string cmd = (dataDir.empty() ? std::string() : "QM_DATA_DIR='" + dataDir + "' ") + "'" + QM_BINARY + "' --headless --seed 7 --frames " + std::to_string(frames) +
                       " --save-dir '" + saveDir.path().string() + "' --input '" + work.file("input.txt") +
                       "' --dump '" + work.file("dump.json") + "' --trace '" + work.file("trace.jsonl") + "'";
     for (const std::string& x : extra) cmd += " '" + x + "'";

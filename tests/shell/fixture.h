@@ -35,6 +35,8 @@ private:
     fs::path path_;
 };
 
+// The game as the app installs it, except that every room after the
+// shell's start-up rooms is empty: the tests bring their own objects.
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -66,7 +68,10 @@ struct GameRun {
     // The trace events named `event`.
     std::vector<nlohmann::json> events(const std::string& event) const;
 };
+// `dataDir`, when given, replaces the game's data folder.
 GameRun run_game(const TempDir& saveDir, long frames, const std::string& input,
-             const std::vector<std::string>& extra = {});
+                 const std::vector<std::string>& extra = {}, const std::string& dataDir = "");
+// A copy of the game's data folder in `dir`, for runs with a test room added.
+std::string copy_data(const TempDir& dir);
 
 }  // namespace shell_test
