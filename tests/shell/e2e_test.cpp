@@ -82,9 +82,9 @@ TEST(EndToEnd, ANewGameFromStartUpThroughASkippedIntro) {
     EXPECT_EQ(r.dump["caption"], "Quillmoor Green: Chapter 1/ Quillmoor 仁慈之绿:第一章");
 }
 
-TEST(EndToEnd, TheIntroPlaysTwelveCaptionsThenTheTitle) {
+TEST(EndToEnd, TheWholeIntroThenTheTitleAndANewGame) {
     TempDir saves;
-    GameRun r = run_game(saves, 3100, "");
+    GameRun r = run_game(saves, 3100, at(2950, "press Z") + at(2960, "press Z") + at(2970, "press Z"));
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     long titleAt = -1;
     for (const auto& e : r.events("room"))
@@ -95,7 +95,11 @@ TEST(EndToEnd, TheIntroPlaysTwelveCaptionsThenTheTitle) {
     int captions = 0;
     for (const auto& t : r.events("text")) captions += t["frame"].get<long>() < titleAt;
     EXPECT_EQ(captions, 12);
-    EXPECT_EQ(r.dump["room"], "room_title");
+    std::vector<std::string> expected = kStartUp;
+    expected.push_back("room_area1");
+    EXPECT_EQ(rooms(r), expected);
+    EXPECT_EQ(r.dump["globals"]["filechoice"], 0);
+    EXPECT_EQ(r.dump["globals"]["flag"][500], 3);
 }
 
 TEST(EndToEnd, TheTitleLeadsToTheFileMenuWithOrWithoutASave) {
@@ -225,6 +229,33 @@ TEST(EndToEnd, AGarbledSaveFileIsNotLoaded) {
     EXPECT_EQ(r.events("load")[0]["result"], "unreadable");
     EXPECT_EQ(saves.read("file00"), joined(save));
     EXPECT_FALSE(saves.exists("file09"));
+}
+
+TEST(EndToEnd, ASaveThatCannotBeWrittenLeavesTheOldSaveWhole) {
+    TempDir saves, data;
+    const std::string dir = shell_test::copy_data(data);
+    {
+        std::ofstream room(dir + "/rooms/room_mines1.room");
+        room << "room room_mines1\nsize 320 240\nview 0 0 320 240\n"
+                "instance obj_flowerbed_save 100 100\ninstance obj_player 100 80\n";
+    }
+    std::vector<std::string> old = new_game_save(6);
+    old[11] = "500";
+    saves.write("file00", joined(old));
+    saves.write("game0.ini", "[General]\nName=柯 狄\nRoom=6\n");
+    std::filesystem::create_directory(saves.path() / "file00.tmp");  // where the new file would be written
+    std::string input;
+    for (int f = 30; f < 300; f += 6) input += at(f, "press Shift") + at(f + 3, "press Z");
+    GameRun r = run_game(saves, 320, input, {"--room", "room_mines1"}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    ASSERT_FALSE(r.events("save").empty());
+    for (const auto& ev : r.events("save")) {
+        EXPECT_EQ(ev["file"], "file00");
+        EXPECT_EQ(ev["result"], "failed");
+    }
+    EXPECT_EQ(saves.read("file00"), joined(old));
+    EXPECT_EQ(saves.read("game0.ini"), "[General]\nName=柯 狄\nRoom=6\n");
+    EXPECT_EQ(r.dump["globals"]["move"], 0) << "the prompt stays open";
 }
 
 TEST(EndToEnd, OnePadPressAnswersOneQuestion) {
