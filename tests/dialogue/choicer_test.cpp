@@ -99,8 +99,11 @@ TEST_F(ChoicerTest, VerticalQuestionTurnsToItsPlaceholderThenLoadsTheBranch) {
 TEST_F(ChoicerTest, ASecondConfirmChangesNothing) {
     qm::par_choicer* c = ask("?\\C", 450);
     confirm();
-    press(rt::vk::left);
-    confirm();
+    e.input.keyDown(rt::vk::left);  // the next frame: another side, another confirm
+    e.input.keyDown(rt::vk::enter);
+    step();
+    e.input.keyUp(rt::vk::left);
+    e.input.keyUp(rt::vk::enter);
     EXPECT_EQ(c->mychoice, 1);
     EXPECT_EQ(qm::global.choice, 0);
     step();
