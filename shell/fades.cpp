@@ -32,7 +32,7 @@ void obj_fadeout::onStep() {
         image_alpha += spd;
         return;
     }
-    if (nextroom != -1) room_goto(int(nextroom));
+    if (nextroom >= 0 && nextroom < 1e6) room_goto(int(nextroom));  // -1: stay black
 }
 
 void obj_fadeout::onDraw() { drawCover(*this); }

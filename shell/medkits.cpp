@@ -23,7 +23,7 @@ constexpr MedKit kKits[kMedKitKinds] = {
 }  // namespace
 
 const MedKit* med_kit(double kind) {
-    if (kind < 0 || kind >= kMedKitKinds || kind != double(int(kind))) return nullptr;
+    if (!(kind >= 0 && kind < kMedKitKinds) || kind != double(int(kind))) return nullptr;
     return &kKits[int(kind)];
 }
 

@@ -1,6 +1,7 @@
 #include "shell/saves.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
@@ -206,14 +207,20 @@ double iniClock(const IniFile& ini, const char* key, double most) {
 
 std::string g_loadNotice;
 
+// Slots are 0 to 2, and 9 for the copy; a file name never holds anything else.
+std::string slotDigit(double slot) {
+    const double s = std::trunc(slot);
+    return std::to_string(s >= 0 && s <= 9 ? int(s) : 0);
+}
+
 void traceFile(const char* event, const std::string& file, const char* result) {
     engine().trace.emit(event, {{"file", file}, {"result", result}});
 }
 
 }  // namespace
 
-std::string save_file_name(double slot) { return "file0" + std::to_string(int(slot)); }
-std::string slot_ini_name(double slot) { return "game" + std::to_string(int(slot)) + ".ini"; }
+std::string save_file_name(double slot) { return "file0" + slotDigit(slot); }
+std::string slot_ini_name(double slot) { return "game" + slotDigit(slot) + ".ini"; }
 
 bool scr_saveprocess() {
     global.lastsavedlv = global.lv;
