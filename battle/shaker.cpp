@@ -4,6 +4,19 @@
 
 namespace qm {
 
+namespace {
+
+// The shakes move the view's picture on the screen, so they show even
+// where the view already stands at the room's edge.
+double port_x() { return rt::engine().view().xport; }
+double port_y() { return rt::engine().view().yport; }
+void port_set(double x, double y) {
+    rt::engine().view().xport = x;
+    rt::engine().view().yport = y;
+}
+
+}  // namespace
+
 void obj_shaker::onCreate() {
     visible = false;
     for (obj_shaker* other : rt::engine().all<obj_shaker>())
@@ -12,19 +25,19 @@ void obj_shaker::onCreate() {
             return;
         }
     shaking_ = true;
-    xx = rt::view_xview();
-    yy = rt::view_yview();
+    xx = port_x();
+    yy = port_y();
     alarm[0] = 1;
 }
 
 void obj_shaker::onAlarm(int n) {
     if (n == 0) {
-        rt::view_set(xx - shake_speed, yy);
+        port_set(xx - shake_speed, yy);
         shake_speed -= 1;
         alarm[1] = 5;
     } else if (n == 1) {
         if (h > 0 && shake_speed > 0) {
-            rt::view_set(xx + shake_speed, yy);
+            port_set(xx + shake_speed, yy);
             h -= 1;
             alarm[0] = 5;
         } else {
@@ -34,25 +47,25 @@ void obj_shaker::onAlarm(int n) {
 }
 
 void obj_shaker::onDestroy() {
-    if (shaking_) rt::view_set(xx, yy);
+    if (shaking_) port_set(xx, yy);
 }
 
 void obj_shaker::onRoomEnd() {
-    if (shaking_) rt::view_set(xx, yy);
+    if (shaking_) port_set(xx, yy);
 }
 
 void obj_shaker1::onCreate() {
     visible = false;
-    xx = rt::view_xview();
-    yy = rt::view_yview();
+    xx = port_x();
+    yy = port_y();
     alarm[1] = 1;
 }
 
 void obj_shaker1::onAlarm(int n) {
-    rt::view_set(n == 1 ? xx + shake_speed : xx - shake_speed, yy);
+    port_set(n == 1 ? xx + shake_speed : xx - shake_speed, yy);
     alarm[n == 1 ? 0 : 1] = 5;
 }
 
-void obj_shaker1::onRoomEnd() { rt::view_set(xx, yy); }
+void obj_shaker1::onRoomEnd() { port_set(xx, yy); }
 
 }  // namespace qm

@@ -1,7 +1,7 @@
 // The view shakes. obj_shaker comes with every hit on the soul: it swings
-// the view's left edge a few pixels left and right for a few frames and
-// puts it back; while one shakes, a second one is not started. obj_shaker1
-// rumbles the view left and right until its room ends (the office door).
+// the view's picture a few pixels left and right for a few frames and puts
+// it back; while one shakes, a second one is not started. obj_shaker1
+// rumbles it left and right until its room ends (the office door).
 #pragma once
 
 #include "runtime/object.h"
@@ -11,7 +11,7 @@ namespace qm {
 class obj_shaker : public rt::GameObject {
     RT_OBJECT(obj_shaker, rt::GameObject)
 public:
-    double xx = 0, yy = 0;     // the view's resting position
+    double xx = 0, yy = 0;     // the picture's resting place on the screen
     double shake_speed = 5;    // the swing in pixels
     double h = 1;              // swings back to the right still to come
     void onCreate() override;
