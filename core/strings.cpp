@@ -40,34 +40,6 @@ int string_pos(std::string_view sub, std::string_view s) {
     return at == std::u32string::npos ? 0 : int(at) + 1;
 }
 
-std::string string_delete(std::string_view s, int pos, int count) {
-    std::u32string u = rt::utf8_decode(s);
-    if (pos < 1 || count <= 0 || size_t(pos) > u.size()) return std::string(s);
-    long from = pos - 1L;
-    return rt::utf8_encode(slice(u, 0, from) + slice(u, from + count, long(u.size())));
-}
-
-std::string string_insert(std::string_view sub, std::string_view s, int pos) {
-    std::u32string u = rt::utf8_decode(s);
-    long at = std::clamp(pos - 1L, 0L, long(u.size()));
-    return rt::utf8_encode(slice(u, 0, at) + rt::utf8_decode(sub) + slice(u, at, long(u.size())));
-}
-
-std::string string_replace_all(std::string_view s, std::string_view sub, std::string_view with) {
-    if (sub.empty()) return std::string(s);
-    // UTF-8 is self-synchronising: a whole-character pattern only matches whole characters.
-    std::string out;
-    size_t i = 0;
-    while (true) {
-        size_t at = s.find(sub, i);
-        if (at == std::string_view::npos) break;
-        out.append(s.substr(i, at - i)).append(with);
-        i = at + sub.size();
-    }
-    out.append(s.substr(i));
-    return out;
-}
-
 int string_count(std::string_view sub, std::string_view s) {
     if (sub.empty()) return 0;
     int n = 0;
@@ -79,13 +51,6 @@ std::string string_lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
-
-std::string string_upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return out;
 }
 

@@ -21,13 +21,8 @@ TEST(Strings, CountCharactersNotBytes) {
     EXPECT_EQ(string_copy(s, 11, 10), "ld");    // stops at the end
     EXPECT_EQ(string_pos("好", s), 5);
     EXPECT_EQ(string_pos("x", s), 0);
-    EXPECT_EQ(string_delete(s, 3, 2), "* 好 ,world");
-    EXPECT_EQ(string_insert("很", s, 3), "* 很你 好 ,world");
-    EXPECT_EQ(string_insert("!", s, 99), s + "!");
     EXPECT_EQ(string_count(" ", s), 3);
-    EXPECT_EQ(string_replace_all("a&b&c", "&", "#"), "a#b#c");
     EXPECT_EQ(string_lower("In"), "in");
-    EXPECT_EQ(string_upper("out"), "OUT");
 }
 
 TEST(Strings, NumbersPrintAsTheGamePrintsThem) {
