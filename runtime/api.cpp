@@ -258,26 +258,12 @@ int char_width(char32_t c) {
 
 int string_width(std::string_view text) {
     auto& fonts = engine().fonts;
-    if (!fonts.valid(ds().font)) return 0;
-    int best = 0, cur = 0;
-    for (char32_t c : utf8_decode(text)) {
-        if (c == U'#' || c == U'\n') {
-            best = std::max(best, cur);
-            cur = 0;
-            continue;
-        }
-        cur += fonts.advance(ds().font, c);
-    }
-    return std::max(best, cur);
+    return fonts.valid(ds().font) ? fonts.textWidth(ds().font, text) : 0;
 }
 
 int string_height(std::string_view text) {
     auto& fonts = engine().fonts;
-    if (!fonts.valid(ds().font)) return 0;
-    int lines = 1;
-    for (char c : text)
-        if (c == '#' || c == '\n') ++lines;
-    return lines * fonts.lineHeight(ds().font);
+    return fonts.valid(ds().font) ? fonts.textHeight(ds().font, text) : 0;
 }
 
 // ---- surfaces
