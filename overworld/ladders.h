@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "overworld/solids.h"
 #include "runtime/object.h"
 
 namespace qm {
@@ -26,9 +27,11 @@ public:
 };
 
 // The elevator door: its two leaves are the room's tile layers at depths
-// 1000010 (left) and 1000011 (right), which slide apart when it opens.
-class obj_elevatordoor : public rt::GameObject {
-    RT_OBJECT(obj_elevatordoor, rt::GameObject)
+// 1000010 (left) and 1000011 (right), which slide apart when it opens. The
+// closed door blocks the way like a wall, so the player uses it from in
+// front.
+class obj_elevatordoor : public par_solid {
+    RT_OBJECT(obj_elevatordoor, par_solid)
 public:
     static constexpr double kLeftLeaf = 1000010, kRightLeaf = 1000011;
     std::string index = "A";

@@ -94,6 +94,12 @@ void obj_player::keepOutOfWalls() {
     } else if (hasFree_ && !rt::place_meeting<par_solid>(*this, freeX_, freeY_)) {
         x = freeX_;
         y = freeY_;
+        // A slide that ran into the wall ends here, so that the keys work again.
+        const double facing = direction();
+        set_hspeed(0);
+        set_vspeed(0);
+        set_direction(facing);
+        onice = 0;
     }
 }
 

@@ -39,6 +39,7 @@ bool obj_wall::setField(std::string_view key, std::string_view value) { return s
 void obj_wall::findFaces() {
     facesFound_ = true;
     const rt::Box b = bbox();
+    if (b.bottom >= rt::room_height()) return;  // nothing to see below the room's edge
     faces_ = {{b.left, b.right}};
     for (obj_wall* w : rt::engine().all<obj_wall>()) {
         if (w == this || !w->visible) continue;
@@ -131,5 +132,7 @@ void obj_spiderweb::onStep() {
     rt::with<par_player>([&](par_player& p) { caught = caught || rt::instances_overlap(*this, p); });
     global.slow = caught ? 1.5 : 0;
 }
+
+void obj_spiderweb::onRoomEnd() { global.slow = 0; }
 
 }  // namespace qm

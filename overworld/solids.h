@@ -95,6 +95,8 @@ class obj_spiderweb : public rt::GameObject {
 public:
     void onCreate() override;
     void onStep() override;
+    // A player who leaves the room from inside a web must not stay slow.
+    void onRoomEnd() override;
 };
 
 // The width and height fields of an area; false for any other key or a size
