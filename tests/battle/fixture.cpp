@@ -33,26 +33,23 @@ void BattleTest::TearDown() {
 }
 
 void BattleTest::begin(const std::string& key, double area) {
-    auto set = [key, area] {
+    go(qm::room_battle, [key, area] {
         qm::global.battlename = key;
         qm::global.area = area;
         qm::global.nextroom = qm::room_mines1;
-    };
+    });
+}
+
+void BattleTest::go(int room, const std::function<void()>& set) {
     if (!started_) {
         started_ = true;
         set();
-        e.start(qm::room_battle);
+        e.start(room);
         return;
     }
-    // Another battle: the last one's room end has run before this one is built.
     e.beforeNextRoom = [set](int&) { set(); };
-    e.gotoRoom(qm::room_battle);
-    e.step();
-}
-
-void BattleTest::enter(int room) {
     e.gotoRoom(room);
-    step();
+    e.step();
 }
 
 void BattleTest::step(int frames) {

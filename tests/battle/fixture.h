@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ protected:
 
     // Enters room_battle for `key` in chapter `area`, coming from room_mines1.
     void begin(const std::string& key, double area = 0);
-    // Enters a room of the game (a room index).
-    void enter(int room);
+    // Enters `room` (an index of the room table) with `set` run as the last
+    // room is left, before the new one is built.
+    void go(int room, const std::function<void()>& set);
 
     void step(int frames = 1);
     // One frame with `key` pressed (down before the frame, up after it).
