@@ -96,8 +96,8 @@ private:
 
 obj_battlecontroller* the_controller();
 
-// Writers at rest in the battle: at least one writer exists, and every one
-// has typed its whole page, stands at no page end and waits for nobody.
+// The battle's text boxes are done: one exists, and no confirm can show
+// anything more of them.
 bool battle_text_done();
 // Some writer exists and has typed its whole page (the victory text).
 bool battle_text_typed();

@@ -1,6 +1,7 @@
 // The player's turn: the four buttons, the target list, the ACT grid, the
 // med-kit list, MERCY, and the action text.
 #include <string>
+#include <vector>
 
 #include "battle/attack_bar.h"
 #include "battle/border.h"
@@ -13,6 +14,7 @@
 #include "core/globals.h"
 #include "core/input_action.h"
 #include "core/strings.h"
+#include "dialogue/choicers.h"
 #include "dialogue/obj_writer.h"
 #include "runtime/api.h"
 #include "shell/medkits.h"
@@ -60,14 +62,32 @@ bool battle_text_typed() {
     return false;
 }
 
+// Several speakers page on together, and one that rests on its last page
+// holds the others where they are; the text is done once no confirm can
+// show anything more: nobody types, nobody waits for a speaker who can
+// still release it, and every page end left is held by a finished speaker.
 bool battle_text_done() {
-    bool any = false;
-    for (OBJ_WRITER* w : rt::engine().all<OBJ_WRITER>()) {
-        if (w->destroyed()) continue;
-        any = true;
-        if (w->stringpos < string_length(w->originalstring) || w->halt != 0 || w->ordered != 0) return false;
+    std::vector<OBJ_WRITER*> live;
+    for (OBJ_WRITER* w : rt::engine().all<OBJ_WRITER>())
+        if (!w->destroyed()) live.push_back(w);
+    if (live.empty()) return false;
+    auto holds = [](const OBJ_WRITER* w) { return w->halt == 0 && w->stringpos > 1; };
+    for (OBJ_WRITER* w : live) {
+        if (w->ordered == 1) {
+            for (OBJ_WRITER* v : live)
+                if (v->index == w->index - 1 && v->halt == 1) return false;  // the next confirm releases it
+            continue;
+        }
+        if (w->halt == 0) {
+            if (w->stringpos < string_length(w->originalstring)) return false;
+            continue;
+        }
+        if (w->halt != 1) return false;  // a closing page end or a question
+        bool held = false;
+        for (OBJ_WRITER* v : live) held = held || (v != w && holds(v));
+        if (!held) return false;
     }
-    return any;
+    return true;
 }
 
 rt::GameObject* battle_writer(double x, double y) { return rt::instance_create<OBJ_WRITER>(x, y); }
@@ -428,7 +448,7 @@ void obj_battlecontroller::spare() {
 
 void obj_battlecontroller::stageText() {
     if (obj_heartchooser* heart = the_heart_chooser()) heart->visible = false;
-    bool cursor = exists_named("par_choicer");
+    bool cursor = rt::instance_exists<par_choicer>();
     // A text with nothing left to wait for lets the next Z go on; only the
     // two-ghost battle leaves this stage by its own persuasion.
     bool nothing = !cursor && !battle_writer_exists() && global.battlename != "比利特雷弗";

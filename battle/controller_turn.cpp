@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/room_table.h"
 #include "core/strings.h"
+#include "dialogue/choicers.h"
 #include "dialogue/obj_writer.h"
 #include "runtime/api.h"
 #include "shell/fades.h"
@@ -55,7 +56,7 @@ bool obj_battlecontroller::deathTest() {
 void obj_battlecontroller::stageSpeech() {
     if (obj_heartchooser* heart = the_heart_chooser()) heart->visible = false;
     if (!rt::keyboard_check_pressed(kZ)) return;
-    bool nobody = !battle_writer_exists() && !exists_named("par_choicer");
+    bool nobody = !battle_writer_exists() && !rt::instance_exists<par_choicer>();
     if (battle_text_done() || nobody) turnStart();
 }
 

@@ -29,22 +29,27 @@ void say_pages(obj_monster& m, const Pages& pages) {
 
 // ---- 比利
 
+// 比利 speaks first; a speaker resting on its last page holds the others,
+// so he keeps pace with his brother's pages.
 Pages billy_normal(double brotherAct) {
-    static const char* kLines[] = {
-        "特 雷 弗 ! &别 发 呆 了 , &快 上 !", "听 着 , &我 们 要 &吓 唬 他 。", "是 ' 吓 唬 ' ! &吓 - 唬 !",
-        "为 什 么 &幽 灵 不 会 &撒 谎 ?",       "别 笑 了 , &专 心 战 斗 !",     "斯 密 祈 &那 小 子 &真 没 用 。",
-        "我 们 &是 兄 弟 , &对 吧 ?",          "你 又 想 &讲 笑 话 了 ?",       "不 许 讲 !",
-        "你 的 笑 话 &都 讲 完 了 ?"};
-    int n = int(brotherAct);
-    return {n >= 0 && n < 10 ? kLines[n] : "..."};
+    if (brotherAct == 0)
+        return {"特 雷 弗 ! &上 !/",   "不 是 ! &是 ' 上 ' !/", "...对 。/",
+                "那 还 &愣 着 &干 嘛 ?/", "没 人 &受 伤 ! &上 !/", "你 到 底 &有 没 有 &在 听 ?/",
+                "特 雷 弗 !/",         "...真 的 ?/",         "...唉 。"};
+    static const char* kLines[] = {"听 着 , &我 们 要 &吓 唬 他 。", "是 ' 吓 唬 ' ! &吓 - 唬 !",
+                                   "为 什 么 &幽 灵 不 会 &撒 谎 ?",   "别 笑 了 , &专 心 战 斗 !",
+                                   "斯 密 祈 &那 小 子 &真 没 用 。", "我 们 &是 兄 弟 , &对 吧 ?",
+                                   "你 又 想 &讲 笑 话 了 ?",         "不 许 讲 !"};
+    if (brotherAct >= 1 && brotherAct <= 8) return {kLines[int(brotherAct) - 1]};
+    if (brotherAct == 9) return {"你 的 笑 话 &都 讲 完 了 ?/", "...好 吧 。"};
+    return {"..."};
 }
 
 Pages billy_killing(double act) {
     if (act == 0)
         return {"斯 密 祈 ...&你 终 于 &回 来 了 。/", "好 几 个 月 了 。/", "别 夸 张 。/",
                 "...好 吧 , &也 许 &有 一 点 。/",     "总 之 ...&他 回 来 了 。/", "对 吧 , &特 雷 弗 ?/",
-                "那 就 &别 再 浪 费 &时 间 了 。/",     "谢 什 么 。/",           "...走 吧 。/",
-                "..."};
+                "那 就 &别 再 浪 费 &时 间 了 。/",     "谢 什 么 。/",           "...走 吧 。/"};
     if (act == 7) return {"别 磨 蹭 了 。/", "..."};
     if (act == 15) return {"...好 吧 。/", "..."};
     return {"..."};
