@@ -122,8 +122,11 @@ void obj_monster::setUp() {
     choicer = r->choicer;
     if (r->depth != 0) depth = r->depth;
     act = 0;
-    x += r->slotDx;
-    y += r->slotDy;
+    // The slot stands where its hurt picture covers the picture.
+    if (rt::engine().sprites.valid(hurt_sprite) && rt::engine().sprites.valid(pic->sprite_index)) {
+        x += rt::sprite_get_xoffset(hurt_sprite) - rt::sprite_get_xoffset(pic->sprite_index);
+        y += rt::sprite_get_yoffset(hurt_sprite) - rt::sprite_get_yoffset(pic->sprite_index);
+    }
     xx = x;
     if (r->setUp) r->setUp(*this);
     if (slotNumber() == 1 && !r->greeting.empty())

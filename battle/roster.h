@@ -33,8 +33,7 @@ struct MonsterRecord {
     std::string picture;        // object type of the picture; "" a plain picture
     std::string pictureSprite;  // its sprite; "" keeps the type's own
     double pictureSpeed = 0;    // its animation speed
-    std::string hurtSprite;
-    double slotDx = 0, slotDy = 0;  // where the hurt picture stands from the picture
+    std::string hurtSprite;  // the slot stands where its origin covers the picture
     double goldMin = 0, goldMax = 0, exp = 0;
     std::vector<ActText> acts;   // options 1 to 6
     std::vector<std::string> plain;  // plain lines 1.. (missing lines repeat line 1)

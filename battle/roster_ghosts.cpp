@@ -62,8 +62,6 @@ MonsterRecord billy() {
             .pictureSprite = "spr_ruraze",
             .pictureSpeed = 0.1,
             .hurtSprite = "spr_ruraze_hurt",
-            .slotDx = 55,
-            .slotDy = 75,
             .acts = {{"查看", {"* 比 利 - 攻 击 力 _ 防 御 力 999,^1 &  他 总 是 拿 弟 弟 斯 密 祈&  寻 开 心 。"}},
                      {"劝说", {"   "}}},
             .plain = {" "},
