@@ -85,9 +85,12 @@ void OverworldTest::hold(const std::vector<int>& keys, int frames) {
 void OverworldTest::press(int key) { hold({key}, 1); }
 
 void OverworldTest::closeText(int presses) {
+    // Cancel shows the rest of a page, Confirm turns it.
     for (int i = 0; i < presses && qm::writer_exists(); ++i) {
-        step(3);
+        press(kX);
+        step();
         press(kZ);
+        step();
     }
     step();
 }
@@ -116,14 +119,14 @@ std::vector<rt::GameObject*> instances_of(const std::string& type) {
 
 // ---------------------------------------------------------------- headless runs
 
-std::vector<nlohmann::json> Run::events(const std::string& event) const {
+std::vector<nlohmann::json> GameRun::events(const std::string& event) const {
     std::vector<nlohmann::json> out;
     for (const auto& t : trace)
         if (t.value("event", "") == event) out.push_back(t);
     return out;
 }
 
-std::vector<nlohmann::json> Run::instances(const std::string& type) const {
+std::vector<nlohmann::json> GameRun::instances(const std::string& type) const {
     std::vector<nlohmann::json> out;
     if (dump.contains("instances"))
         for (const auto& i : dump["instances"])
@@ -131,7 +134,7 @@ std::vector<nlohmann::json> Run::instances(const std::string& type) const {
     return out;
 }
 
-Run run_game(long frames, const std::string& room, const std::string& input, const std::vector<std::string>& extra) {
+GameRun run_game(long frames, const std::string& room, const std::string& input, const std::vector<std::string>& extra) {
     TempDir dir;
     dir.write("input.txt", input);
     std::string cmd = std::string(QM_BINARY) + " --headless --frames " + std::to_string(frames) + " --room " + room +
@@ -139,7 +142,7 @@ Run run_game(long frames, const std::string& room, const std::string& input, con
                       dir.file("dump.json") + " --trace " + dir.file("trace.jsonl");
     for (const std::string& w : extra) cmd += " " + w;
     cmd += " 2> " + dir.file("err.txt");
-    Run run;
+    GameRun run;
     run.exitCode = std::system(cmd.c_str());
     std::ifstream d(dir.file("dump.json"));
     if (d) run.dump = nlohmann::json::parse(d, nullptr, false);

@@ -82,7 +82,7 @@ protected:
 std::vector<rt::GameObject*> instances_of(const std::string& type);
 
 // A headless run of the game: its dump and its trace lines.
-struct Run {
+struct GameRun {
     int exitCode = -1;
     nlohmann::json dump;
     std::vector<nlohmann::json> trace;
@@ -95,7 +95,7 @@ struct Run {
 
 // Runs quillmoor headless for `frames` frames in `room` with the input
 // script and extra command-line words.
-Run run_game(long frames, const std::string& room, const std::string& input,
+GameRun run_game(long frames, const std::string& room, const std::string& input,
              const std::vector<std::string>& extra = {});
 
 }  // namespace ow_test

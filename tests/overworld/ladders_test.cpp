@@ -1,0 +1,166 @@
+// Ladders out of a room (with and without the climbing figure), the in-room
+// ladders of the shaft, and the lift to the office.
+#include "core/globals.h"
+#include "core/room_table.h"
+#include "overworld/ladders.h"
+#include "overworld/travel.h"
+#include "shell/fades.h"
+#include "tests/overworld/fixture.h"
+
+namespace ow_test {
+namespace {
+
+using qm::global;
+
+class Ladders : public OverworldTest {
+protected:
+    template <class T>
+    T& exitOf(const std::string& letter) {
+        for (T* l : e.all<T>())
+            if (l->index == letter) return *l;
+        throw std::runtime_error("no exit " + letter);
+    }
+    qm::obj_ladder_stairs& endAt(double x, double y) {
+        for (auto* l : e.all<qm::obj_ladder_stairs>())
+            if (l->x == x && l->y == y) return *l;
+        throw std::runtime_error("no ladder end there");
+    }
+    qm::obj_player_ladderclimb* figure() { return rt::instance_first<qm::obj_player_ladderclimb>(); }
+    void leaveRoom(int from) {
+        for (int i = 0; i < 30 && e.room() == from; ++i) step();
+        settle();
+    }
+};
+
+TEST_F(Ladders, ClimbingUpOutOfTheDeepMinesShowsTheFigureWhileTheRoomFades) {
+    enter(qm::room_mines13, "A", 90);
+    auto& ladder = exitOf<qm::obj_ladders>("A");
+    const double py = player().y;
+    press(kZ);
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_FALSE(player().visible);
+    EXPECT_EQ(ladder.ontop, 0);
+    EXPECT_EQ(figure()->x, ladder.x + ladder.sprite_width() / 2);
+    EXPECT_EQ(figure()->y, py - 20);
+    EXPECT_EQ(figure()->vspd, -4);
+    EXPECT_TRUE(rt::instance_exists<qm::obj_fadeout>());
+    step(4);
+    EXPECT_EQ(figure()->y, py - 20);
+    step();
+    EXPECT_EQ(figure()->y, py - 24);
+    step(5);
+    EXPECT_EQ(figure()->y, py - 28);
+    EXPECT_EQ(figure()->sprite_index, rt::sprite_find("spr_player_climb_up"));
+    leaveRoom(qm::room_mines13);
+    EXPECT_EQ(e.room(), qm::room_mines14);
+    EXPECT_EQ(player().x, qm::find_marker("A")->x);
+    EXPECT_TRUE(player().visible);
+}
+
+TEST_F(Ladders, TheLadderUpToTheOldRailsIsTakenWithoutTheFigure) {
+    enter(qm::room_mines15, "C", 90);
+    press(kZ);
+    EXPECT_EQ(figure(), nullptr);
+    EXPECT_TRUE(player().visible);
+    leaveRoom(qm::room_mines15);
+    EXPECT_EQ(e.room(), qm::room_mines7);
+}
+
+TEST_F(Ladders, TheShaftsLaddersCarryThePlayerToTheOtherEnd) {
+    enter(qm::room_mines14, "A");
+    // The ladder at x 190: its lower end sends the player up to (190, 140).
+    auto& lower = endAt(190, 210);
+    placePlayer(190, lower.bbox_bottom() - 22, 90);
+    const double py = player().y;
+    press(kZ);
+    EXPECT_EQ(player().x, 190);
+    EXPECT_EQ(player().y, 140);
+    EXPECT_FALSE(player().visible);
+    EXPECT_EQ(global.move, 0);
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_EQ(figure()->y, py - 20);
+    int frames = 0;
+    while (figure() && frames < 200) {
+        step();
+        ++frames;
+    }
+    EXPECT_EQ(figure(), nullptr);
+    EXPECT_TRUE(player().visible);
+    EXPECT_EQ(global.move, 1);
+    EXPECT_LE(frames, 60);
+
+    // From the top of it, facing down, back to the bottom.
+    auto& upper = endAt(190, 200);
+    placePlayer(190, upper.bbox_top() - 30, 270);
+    step();
+    press(kZ);
+    EXPECT_EQ(player().y, 200);
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_EQ(figure()->vspd, 4);
+    step(40);
+    EXPECT_EQ(figure(), nullptr);
+    EXPECT_TRUE(player().visible);
+}
+
+TEST_F(Ladders, AShaftLadderIsNotUsedFromBeside) {
+    enter(qm::room_mines14, "A");
+    auto& lower = endAt(190, 210);
+    placePlayer(lower.bbox_left() - 16, lower.bbox_top() - 22 + 3, 0);
+    press(kZ);
+    EXPECT_EQ(figure(), nullptr);
+    EXPECT_TRUE(player().visible);
+}
+
+// Whichever side of a ladder end the player pressed from, the climb goes to
+// the end's other place and is over after a bounded number of steps.
+TEST_F(Ladders, AClimbAlwaysGoesTowardTheOtherEndAndEnds) {
+    struct Case {
+        const char* what;
+        double nextY;
+        double vspd;
+    };
+    for (const Case& c : {Case{"the other end lies below a player standing under the end", 220, 4},
+                          Case{"a far end", 2000, 4}}) {
+        SCOPED_TRACE(c.what);
+        enter(buildRoom(100, 130, {{"obj_ladder_stairs", 100, 100, {{"width", "20"}, {"height", "10"},
+                                                                    {"next_x", "100"}, {"next_y", std::to_string(c.nextY)}}}},
+                        320, 2400));
+        placePlayer(100, 110 - 22, 90);  // right below the end, facing it
+        const double dist = std::abs(c.nextY - (player().y - 20));
+        press(kZ);
+        ASSERT_NE(figure(), nullptr);
+        EXPECT_EQ(figure()->vspd, c.vspd);
+        int frames = 0;
+        while (figure() && frames < 5000) {
+            step();
+            ++frames;
+        }
+        EXPECT_LE(frames, (dist / 4 + 10) * 5);
+        EXPECT_EQ(global.move, 1);
+        EXPECT_TRUE(player().visible);
+        EXPECT_EQ(player().y, c.nextY);
+    }
+}
+
+TEST_F(Ladders, TheLiftsLeavesSlideApartWhileTheRoomFades) {
+    enter(qm::room_mines16, "B", 90);
+    auto& lift = exitOf<qm::obj_elevatordoor>("B");
+    auto offsetOf = [&](double depth) {
+        for (const rt::TileLayer& l : e.tileLayers())
+            if (l.depth == depth) return l.xoffset;
+        return 1e9;
+    };
+    EXPECT_EQ(offsetOf(qm::obj_elevatordoor::kLeftLeaf), 0);
+    press(kZ);
+    EXPECT_EQ(lift.offset, 1);
+    step(5);
+    EXPECT_EQ(offsetOf(qm::obj_elevatordoor::kLeftLeaf), -5);
+    EXPECT_EQ(offsetOf(qm::obj_elevatordoor::kRightLeaf), 5);
+    leaveRoom(qm::room_mines16);
+    EXPECT_EQ(e.room(), qm::room_theoffice);
+    EXPECT_EQ(player().x, qm::find_marker("B")->x);
+    EXPECT_EQ(player().y, qm::find_marker("B")->y);
+}
+
+}  // namespace
+}  // namespace ow_test
