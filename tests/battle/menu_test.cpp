@@ -166,3 +166,27 @@ TEST_F(BattleTest, MercyOffersFleeOutsideTheBossBattles) {
 }
 
 }  // namespace battle_test
+
+namespace battle_test {
+
+TEST_F(BattleTest, TheHpBarIsNeverEmptierThanEmptyNorFullerThanFull) {
+    begin("小毛茸");
+    step();
+    auto yellowWidth = [&](double hp) {
+        e.draw.clear();
+        ctl().player_hp = hp;
+        ctl().onDraw();
+        double width = -1;
+        for (const rt::DrawCommand& c : e.draw.commands)
+            if (auto* r = std::get_if<rt::DrawRect>(&c.op); r && r->color == rt::c_yellow && !r->outline)
+                width = r->x2 - r->x1;
+        return width;
+    };
+    const double full = yellowWidth(20);
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(yellowWidth(35), full);  // more HP than the maximum
+    EXPECT_EQ(yellowWidth(-6), -1);    // below 0: nothing drawn
+    EXPECT_EQ(yellowWidth(10), full / 2);
+}
+
+}  // namespace battle_test
