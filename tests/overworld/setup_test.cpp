@@ -1,0 +1,76 @@
+// What the rooms' creation code sets up on every entry, beyond exits and music.
+#include "core/globals.h"
+#include "core/room_table.h"
+#include "overworld/darkness.h"
+#include "overworld/solids.h"
+#include "overworld/talk.h"
+#include "tests/overworld/fixture.h"
+
+namespace ow_test {
+namespace {
+
+using qm::global;
+
+// A stand-in for the chapter's laser barrier with the two fields the rooms set.
+struct obj_lasers : rt::GameObject {
+    RT_OBJECT(obj_lasers, rt::GameObject)
+    double index = 0, on = 0;
+    bool setField(std::string_view key, std::string_view value) override {
+        double& f = key == "index" ? index : on;
+        f = std::stod(std::string(value));
+        return key == "index" || key == "on";
+    }
+};
+
+class RoomSetUp : public OverworldTest {
+protected:
+    void placeLasers(int room, const std::vector<std::pair<const char*, const char*>>& settings) {
+        if (!e.registry.has("obj_lasers")) e.registry.add<obj_lasers>();
+        for (auto [index, on] : settings)
+            e.roomDef(room)->instances.push_back({"obj_lasers", 0, 0, {{"index", index}, {"on", on}}, 0});
+    }
+};
+
+TEST_F(RoomSetUp, TheFlickeringLasersAreAllOfOneChannel) {
+    placeLasers(qm::room_mines5a, {{"2", "0"}, {"1", "1"}, {"0", "0"}});
+    enter(qm::room_mines5a, "C");
+    EXPECT_EQ(rt::instance_number<obj_lasers>(), 3);
+    for (auto* l : e.all<obj_lasers>()) EXPECT_EQ(l->index, 2);
+}
+
+TEST_F(RoomSetUp, EveryLaserOfTheConveyorsIsLitOnEntry) {
+    placeLasers(qm::room_mines12, {{"1", "0"}, {"2", "0"}, {"2", "1"}});
+    enter(qm::room_mines12, "A");
+    EXPECT_EQ(rt::instance_number<obj_lasers>(), 3);
+    for (auto* l : e.all<obj_lasers>()) EXPECT_EQ(l->on, 1);
+}
+
+TEST_F(RoomSetUp, TheNewspaperRoomClosesVarerosPuzzle) {
+    enter(qm::room_mines4, "A");
+    EXPECT_EQ(global.flag[4], 2);
+}
+
+TEST_F(RoomSetUp, AfterTheRideTheOldRailsHoldNoInvitationAndTheTunnelIsOpen) {
+    for (double ride : {0.0, 1.0, 2.0}) {
+        SCOPED_TRACE(ride);
+        global.flag[7] = ride;
+        enter(qm::room_mines7, "B");
+        EXPECT_EQ(rt::instance_number<qm::obj_interactregular>(), ride == 0 ? 1 : 0);
+        EXPECT_EQ(rt::instance_number<qm::obj_plotwall>() > 0, ride == 0);
+    }
+}
+
+TEST_F(RoomSetUp, TheDarkRoomsHaveTheirDarkness) {
+    struct Case {
+        int room;
+        double dark;
+    };
+    for (const Case& c : {Case{qm::room_mines10, 1}, Case{qm::room_mines13, 0.2}, Case{qm::room_mines14, 0.2}}) {
+        enter(c.room, "A");
+        ASSERT_EQ(rt::instance_number<qm::obj_blindness>(), 1);
+        EXPECT_DOUBLE_EQ(rt::instance_first<qm::obj_blindness>()->dark, c.dark);
+    }
+}
+
+}  // namespace
+}  // namespace ow_test
