@@ -2,6 +2,7 @@
 // in a room of its own.
 #include "core/globals.h"
 #include "core/room_table.h"
+#include "core/writer_link.h"
 #include "overworld/solids.h"
 #include "tests/overworld/fixture.h"
 
@@ -79,6 +80,49 @@ TEST_F(Movement, ShiftShowsTheRunningSpriteWhileHeldButTheHeldPlayerStays) {
     EXPECT_EQ(player().x, 100);
     EXPECT_EQ(player().sprite_index, int(player().rr));
     EXPECT_EQ(global.sp, 4);
+}
+
+TEST_F(Movement, CornerPiecesShiftThePlayerEvenWhileATextBoxHoldsIt) {
+    enter(buildRoom(100, 100, {{"obj_sul", 60, 40, {{"width", "60"}, {"height", "100"}}}}));
+    placePlayer(100, 100, 90);
+    global.msc = 0;
+    global.msg[0] = "* 等 一 下 。/%";
+    global.msg[1] = "%%%";
+    qm::writer_create(0, 0);
+    hold({kUp}, 4);
+    EXPECT_EQ(player().x, 112);
+    EXPECT_EQ(player().y, 100);  // held: no step of its own
+}
+
+// A scene's special animation runs while the player is frozen and ends by
+// itself, turning the player so that the walking sprites come back.
+TEST_F(Movement, TheEndOfASpecialAnimationTurnsThePlayer) {
+    struct Case {
+        const char* sprite;
+        double facing;
+        bool sound;
+    };
+    for (const Case& c : {Case{"spr_player_punch", 90, true}, Case{"spr_player_legpunch", 270, true},
+                          Case{"spr_player_scared", 90, false}, Case{"spr_player_flip", 90, false}}) {
+        SCOPED_TRACE(c.sprite);
+        enter(buildRoom(100, 100, {}));
+        static std::vector<std::string> started;
+        started.clear();
+        e.audio.setOnStart([](void*, const std::string& name) { started.push_back(name); }, nullptr);
+        global.cutscene = 1;
+        global.move = 0;
+        placePlayer(100, 100, 45);
+        player().sprite_index = rt::sprite_find(c.sprite);
+        player().image_speed = 0.5;
+        step(20);
+        EXPECT_EQ(player().direction(), c.facing);
+        EXPECT_EQ(player().image_speed, 0);
+        EXPECT_EQ(std::count(started.begin(), started.end(), "snd_damage"), c.sound ? 1 : 0);
+        global.cutscene = 0;
+        global.move = 1;
+        step();
+        EXPECT_EQ(player().sprite_index, int(c.facing == 90 ? player().b : player().f));
+    }
 }
 
 TEST_F(Movement, IceSlidesInTheFacingUntilOffAndKeepsIt) {
