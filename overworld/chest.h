@@ -6,12 +6,14 @@
 #include <string>
 
 #include "dialogue/links.h"
+#include "overworld/solids.h"
 #include "runtime/object.h"
 
 namespace qm {
 
-class obj_chest : public rt::GameObject, public StorageBoxLink {
-    RT_OBJECT(obj_chest, rt::GameObject)
+// A solid prop: the player stands beside it to use it.
+class obj_chest : public par_solid, public StorageBoxLink {
+    RT_OBJECT(obj_chest, par_solid)
 public:
     std::string chest = "OFF";  // "OFF" closed, "ON_0" asking, "ON_1" transfer screen open
     double hselected = 0;       // 0 inventory column, 1 box column

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "dialogue/links.h"
+#include "overworld/solids.h"
 #include "runtime/object.h"
 
 namespace qm {
 
-class obj_buyboxes : public rt::GameObject {
-    RT_OBJECT(obj_buyboxes, rt::GameObject)
+// Both traders stand in the way like walls; the player talks to them from beside.
+class obj_buyboxes : public par_solid {
+    RT_OBJECT(obj_buyboxes, par_solid)
 public:
     double on = 0;        // 1 while the list is open
     double selected = 0;  // the highlighted kit, 0-5
@@ -26,8 +28,8 @@ public:
     void onDrawEnd() override;
 };
 
-class obj_sellitems : public rt::GameObject, public SellerLink {
-    RT_OBJECT(obj_sellitems, rt::GameObject)
+class obj_sellitems : public par_solid, public SellerLink {
+    RT_OBJECT(obj_sellitems, par_solid)
 public:
     double msc = 40;  // the offer comes from the message table
     double typer = 5;
