@@ -240,6 +240,8 @@ void obj_heartmove::onCollision(rt::GameObject& other) {
     if (auto* bullet = dynamic_cast<par_attack*>(&other)) {
         if (bullet->harmless()) return;
         if (bullet->opacityTested() && bullet->image_alpha != 1) return;
+        // The three ghosts' bullets cost more; the kinds with their own rule
+        // (the spikes, which ignore the opacity) cost 2 to 4 everywhere.
         bool hard = global.battlename == "斯密祈" && bullet->opacityTested();
         HeartHit(*this, hard ? double(rt::irandom_range(7, 15)) : double(rt::irandom_range(2, 4)));
         if (bullet->removedOnHit()) bullet->destroy();
