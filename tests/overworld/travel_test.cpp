@@ -67,6 +67,33 @@ TEST_F(Travel, EveryExitOfTheMinesLeadsToItsMarkerFacingTheWayTaken) {
     EXPECT_GE(checked, 40);
 }
 
+// A player who keeps the key held after walking through a door walks on
+// into the next room, never straight into a door that sends him back.
+TEST_F(Travel, KeepingTheKeyHeldThroughADoorWalksOnIntoTheNextRoom) {
+    int checked = 0;
+    for (int room = qm::room_area1; room <= qm::room_minesend; ++room) {
+        enter(room);
+        std::vector<std::pair<std::string, rt::Box>> doors;
+        for (auto* d : e.all<qm::obj_door>()) doors.push_back({d->index, d->bbox()});
+        for (const auto& [letter, box] : doors) {
+            SCOPED_TRACE(e.roomDef(room)->name + " door " + letter);
+            enter(room, letter, 270);
+            const int target = int(qm::exit_room(letter));
+            if (target == room) continue;  // an exit into its own room arrives at that door again
+            const int key = toward(player().bbox(), box).first;
+            e.input.keyDown(key);
+            for (int i = 0; i < 40 && e.room() == room; ++i) step();
+            ASSERT_EQ(e.room(), target);
+            step(40);
+            e.input.keyUp(key);
+            EXPECT_EQ(e.room(), target);
+            EXPECT_FALSE(rt::instance_exists<qm::obj_fadeout>());
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 30);
+}
+
 TEST_F(Travel, TheSlowFadeInOfTheDeepMinesRunsAtTheUsualSpeedWithAPlayer) {
     enter(qm::room_mines9, "A", 270, false);
     ASSERT_TRUE(rt::instance_exists<qm::obj_fadein>());
