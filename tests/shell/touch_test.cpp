@@ -185,6 +185,26 @@ TEST_F(Touch, EditorStepsStopExactlyAtTheirBounds) {
     EXPECT_DOUBLE_EQ(ini.readReal("CONFIG", "analog_scale", 0), 3.3) << "the reset defaults are written";
 }
 
+// Each editor row's arrow pair is drawn at twice its size from the left tap
+// box to the right one: the player sees an arrow over each box to tap.
+TEST_F(Touch, EachArrowPairShowsAnArrowOverBothOfItsTapBoxes) {
+    const rt::Sprite& arrows = e.sprites.get(rt::sprite_find("spr_arrow_leftright"));
+    const rt::Image& img = arrows.images.at(0);
+    ASSERT_DOUBLE_EQ(459.5 + 2 * img.w, 541.5);
+    // An arrow stands taller than the dotted line between the two.
+    auto arrowBetween = [&](double x1, double x2) {
+        int rows = 0;
+        for (int y = 0; y < img.h; ++y) {
+            bool ink = false;
+            for (int x = int((x1 - 459.5) / 2); x < int((x2 - 459.5) / 2); ++x) ink = ink || img.alpha(x, y) != 0;
+            rows += ink;
+        }
+        return rows >= 3;
+    };
+    EXPECT_TRUE(arrowBetween(459.5, 469.5)) << "the arrow that steps down";
+    EXPECT_TRUE(arrowBetween(531.5, 541.5)) << "the arrow that steps up";
+}
+
 // A layout file with broken and impossible values still gives controls
 // that work: non-numbers take their defaults, the rest is held in range.
 TEST(TouchLayoutFile, ValuesAreCheckedOnReading) {
