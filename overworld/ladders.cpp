@@ -8,6 +8,7 @@
 #include "core/writer_link.h"
 #include "overworld/facing.h"
 #include "overworld/fields.h"
+#include "overworld/menu.h"
 #include "overworld/player.h"
 #include "overworld/solids.h"
 #include "overworld/sounds.h"
@@ -22,8 +23,9 @@ constexpr int kConfirm = 0;
 constexpr int kClimbFrames = 5;  // frames between two climbing steps
 constexpr double kClimbStep = 4;
 
+// Not while the in-game menu is open: its Confirm would take the player away.
 bool triggered(const rt::GameObject& o, FacingSides sides, bool overlapCase) {
-    return !writer_exists() && keyboard_multicheck_pressed(kConfirm) &&
+    return !writer_exists() && !rt::instance_exists<obj_CMenu>() && keyboard_multicheck_pressed(kConfirm) &&
            facing_test(o, 3, sides, overlapCase).pass;
 }
 

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/room_table.h"
 #include "overworld/ladders.h"
+#include "overworld/menu.h"
 #include "overworld/travel.h"
 #include "shell/fades.h"
 #include "tests/overworld/fixture.h"
@@ -139,6 +140,33 @@ TEST_F(Ladders, AClimbAlwaysGoesTowardTheOtherEndAndEnds) {
         EXPECT_EQ(global.move, 1);
         EXPECT_TRUE(player().visible);
         EXPECT_EQ(player().y, c.nextY);
+    }
+}
+
+// With the in-game menu open, Confirm belongs to the menu: a ladder or the
+// lift the player faces does not take the same press away with him.
+TEST_F(Ladders, WhileTheMenuIsOpenConfirmLeavesTheLaddersAndTheLiftAlone) {
+    struct Case {
+        const char* what;
+        int room;
+        std::string letter;
+    };
+    for (const Case& c : {Case{"the ladder out of room_mines13", qm::room_mines13, "A"},
+                          Case{"the lift to the office", qm::room_mines16, "B"},
+                          Case{"a ladder of the shaft", qm::room_mines14, "A"}}) {
+        SCOPED_TRACE(c.what);
+        enter(c.room, c.letter, 90);
+        if (c.room == qm::room_mines14) placePlayer(190, endAt(190, 210).bbox_bottom() - 22, 90);
+        press(kC);
+        ASSERT_TRUE(rt::instance_exists<qm::obj_CMenu>());
+        press(kDown);
+        press(kZ);  // the status page
+        step(15);
+        EXPECT_EQ(e.room(), c.room);
+        EXPECT_FALSE(rt::instance_exists<qm::obj_fadeout>());
+        EXPECT_EQ(figure(), nullptr);
+        EXPECT_TRUE(player().visible);
+        EXPECT_TRUE(rt::instance_exists<qm::obj_CMenu>());
     }
 }
 
