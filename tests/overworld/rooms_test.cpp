@@ -190,6 +190,30 @@ TEST_F(RoomFiles, MarkersStandOneStepInsideTheirDoorsOnFreeFloor) {
     }
 }
 
+// A crate or a rock is no floor: the player's feet cannot stand anywhere on one.
+TEST_F(RoomFiles, CratesAndRocksStandInTheWay) {
+    const int crate = rt::sprite_find("spr_mine_crate"), rock = rt::sprite_find("spr_mine_rocks");
+    int checked = 0;
+    for (int room : mines()) {
+        SCOPED_TRACE(e.roomDef(room)->name);
+        enter(room);
+        if (rt::instance_number<qm::obj_player>() == 0) continue;
+        const qm::obj_player& p = player();
+        const rt::Box feet = p.bboxAt(0, 0);
+        const double w = 20 - (feet.right - feet.left), h = 20 - (feet.bottom - feet.top);
+        for (const rt::TileLayer& layer : e.tileLayers())
+            for (const rt::Tile& t : layer.tiles) {
+                if (t.fill || (t.sprite != crate && t.sprite != rock)) continue;
+                SCOPED_TRACE("prop at " + std::to_string(int(t.x)) + ", " + std::to_string(int(t.y)));
+                // The feet in each corner of the prop and in its middle.
+                for (auto [fx, fy] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}, {w / 2, h / 2}})
+                    EXPECT_TRUE(rt::place_meeting<qm::par_solid>(p, t.x + fx - feet.left, t.y + fy - feet.top));
+                ++checked;
+            }
+    }
+    EXPECT_GE(checked, 50);
+}
+
 TEST_F(RoomFiles, FromEveryMarkerThePlayerReachesEveryExit) {
     for (int room : mines()) {
         SCOPED_TRACE(e.roomDef(room)->name);
