@@ -34,7 +34,16 @@ void obj_wall::onCreate() {
     depth = kWallDepth;
 }
 
-bool obj_wall::setField(std::string_view key, std::string_view value) { return set_area_field(*this, key, value); }
+// An unseen wall (visible=0) holds the player back under a prop's picture.
+bool obj_wall::setField(std::string_view key, std::string_view value) {
+    if (key == "visible") {
+        bool on = false;
+        if (!field_flag(value, on)) return false;
+        visible = on;
+        return true;
+    }
+    return set_area_field(*this, key, value);
+}
 
 void obj_wall::findFaces() {
     facesFound_ = true;

@@ -20,7 +20,7 @@ class par_solid : public rt::GameObject {
 };
 
 // A wall of the room file ("wall X Y W H"): a block of rock, drawn behind
-// everything that stands in the room.
+// everything that stands in the room; one placed with visible=0 is not drawn.
 class obj_wall : public par_solid {
     RT_OBJECT(obj_wall, par_solid)
 public:

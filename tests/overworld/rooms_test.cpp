@@ -145,6 +145,17 @@ TEST_F(RoomFiles, EveryRoomOfTheMinesIsLaidOutAndHoldsOnePlayer) {
     }
 }
 
+// The view never shows past a room's edge: wherever the player stands, the
+// screen is filled with the room, with no black band below or beside it.
+TEST_F(RoomFiles, EveryRoomOfTheMinesFillsTheView) {
+    for (int room : mines()) {
+        SCOPED_TRACE(e.roomDef(room)->name);
+        enter(room);
+        EXPECT_GE(rt::room_width(), e.view().w);
+        EXPECT_GE(rt::room_height(), e.view().h);
+    }
+}
+
 TEST_F(RoomFiles, EveryExitHasItsDoorAndItsTargetTheMarker) {
     for (int room : mines()) {
         SCOPED_TRACE(e.roomDef(room)->name);
@@ -190,7 +201,8 @@ TEST_F(RoomFiles, MarkersStandOneStepInsideTheirDoorsOnFreeFloor) {
     }
 }
 
-// A crate or a rock is no floor: the player's feet cannot stand anywhere on one.
+// A crate or a rock is no floor: the player's feet cannot stand anywhere on
+// one; and no rock is drawn over it, so it is seen where it stands in the way.
 TEST_F(RoomFiles, CratesAndRocksStandInTheWay) {
     const int crate = rt::sprite_find("spr_mine_crate"), rock = rt::sprite_find("spr_mine_rocks");
     int checked = 0;
@@ -208,6 +220,9 @@ TEST_F(RoomFiles, CratesAndRocksStandInTheWay) {
                 // The feet in each corner of the prop and in its middle.
                 for (auto [fx, fy] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}, {w / 2, h / 2}})
                     EXPECT_TRUE(rt::place_meeting<qm::par_solid>(p, t.x + fx - feet.left, t.y + fy - feet.top));
+                const rt::Box prop{t.x, t.y, t.x + 20, t.y + 20};
+                for (const qm::obj_wall* block : e.all<qm::obj_wall>())
+                    EXPECT_FALSE(block->visible && block->bbox().overlaps(prop)) << "hidden under rock";
                 ++checked;
             }
     }
