@@ -15,12 +15,6 @@ namespace qm {
 bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error) {
     register_rooms(e);
     register_shell_types(e.registry);
-    if (e.roomCount() == 0) {
-        rt::RoomDef start;
-        start.index = 0;
-        start.name = "room_start";
-        e.addRoom(std::move(start));
-    }
     register_dialogue_types(e.registry);
     register_battle_types(e.registry);
     register_attacks(e.registry);
