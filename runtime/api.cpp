@@ -120,9 +120,9 @@ void draw_sprite(int s, double frame, double x, double y) {
     draw_sprite_ext(s, frame, x, y, 1, 1, 0, c_white, ds().alpha);
 }
 
-void draw_sprite_ext(int s, double frame, double x, double y, double xscale, double yscale, double angle,
-                     Color color, double alpha) {
-    if (!spr(s)) return;
+namespace {
+DrawSprite spriteOp(int s, double frame, double x, double y, double xscale, double yscale, Color color,
+                    double alpha) {
     DrawSprite d;
     d.sprite = s;
     d.frame = frameOf(s, frame);
@@ -130,28 +130,28 @@ void draw_sprite_ext(int s, double frame, double x, double y, double xscale, dou
     d.y = y;
     d.xscale = xscale;
     d.yscale = yscale;
-    d.angle = angle;
     d.color = color;
     d.alpha = alpha;
+    return d;
+}
+}  // namespace
+
+void draw_sprite_ext(int s, double frame, double x, double y, double xscale, double yscale, double angle,
+                     Color color, double alpha) {
+    if (!spr(s)) return;
+    DrawSprite d = spriteOp(s, frame, x, y, xscale, yscale, color, alpha);
+    d.angle = angle;
     push(d);
 }
 
 void draw_sprite_part_ext(int s, double frame, int left, int top, int w, int h, double x, double y,
                           double xscale, double yscale, Color color, double alpha) {
     if (!spr(s) || w <= 0 || h <= 0) return;
-    DrawSprite d;
-    d.sprite = s;
-    d.frame = frameOf(s, frame);
+    DrawSprite d = spriteOp(s, frame, x, y, xscale, yscale, color, alpha);
     d.left = left;
     d.top = top;
     d.w = w;
     d.h = h;
-    d.x = x;
-    d.y = y;
-    d.xscale = xscale;
-    d.yscale = yscale;
-    d.color = color;
-    d.alpha = alpha;
     push(d);
 }
 

@@ -33,6 +33,7 @@
 #include <cstring>
 
 #include "runtime/assets.h"
+#include "runtime/name_hash.h"
 #include "runtime/tinyfont.h"
 
 namespace rt {
@@ -132,17 +133,6 @@ Rgb hsv(double h, double s, double v) {
     return {clamp255(r * 255), clamp255(g * 255), clamp255(b * 255)};
 }
 
-uint32_t hashStr(std::string_view s, uint32_t salt = 0) {
-    uint32_t h = 2166136261u ^ salt;
-    for (char c : s) {
-        h ^= uint8_t(c);
-        h *= 16777619u;
-    }
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return h;
-}
 uint32_t hash3(uint32_t a, uint32_t b, uint32_t c) {
     uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 16;
@@ -156,7 +146,7 @@ double unit(uint32_t h) { return double(h & 0xffffff) / double(0x1000000); }
 
 // A pleasant colour for a name: a hue from the hash, moderate saturation.
 Rgb nameColour(std::string_view name, uint32_t salt = 0) {
-    uint32_t h = hashStr(name, salt);
+    uint32_t h = name_hash(name, salt);
     return hsv(unit(h), 0.40 + 0.25 * unit(h >> 7), 0.72 + 0.18 * unit(h >> 13));
 }
 
@@ -398,7 +388,7 @@ void drawHeart(Canvas& cv, Rgb col, bool broken, int frame) {
 void drawFigure(Canvas& cv, const Sprite& s, int frame) {
     const Params& p = s.params;
     int w = cv.w, h = cv.h;
-    uint32_t hs = hashStr(s.name, 11);
+    uint32_t hs = name_hash(s.name, 11);
     static const Rgb skins[] = {{255, 224, 189}, {241, 194, 150}, {224, 172, 120}, {198, 134, 86}, {141, 85, 56}};
     static const Rgb hairs[] = {{70, 45, 30}, {30, 25, 25}, {150, 90, 40}, {220, 190, 100}, {180, 60, 40}, {90, 90, 110}};
     Rgb shirt = colourParam(p, "colour", nameColour(s.name));
@@ -498,7 +488,7 @@ void drawFigure(Canvas& cv, const Sprite& s, int frame) {
 void drawFace(Canvas& cv, const Sprite& s, int frame) {
     const Params& p = s.params;
     int w = cv.w, h = cv.h;
-    uint32_t hs = hashStr(s.name, 23);
+    uint32_t hs = name_hash(s.name, 23);
     static const Rgb skins[] = {{255, 224, 189}, {241, 194, 150}, {224, 172, 120}, {198, 134, 86}};
     Rgb hair = colourParam(p, "colour", nameColour(s.name, 5));
     Rgb skin = colourParam(p, "skin", skins[hs % 4]);
@@ -917,7 +907,7 @@ std::vector<Image> make_standin_frames(const Sprite& s) {
     std::vector<Image> frames;
     int w = std::max(1, s.w), h = std::max(1, s.h);
     std::string look = s.look.empty() ? standin_guess_look(s.name) : s.look;
-    uint32_t seed = hashStr(s.name);
+    uint32_t seed = name_hash(s.name);
     const Params& p = s.params;
     for (int f = 0; f < std::max(1, s.frames); ++f) {
         Canvas cv(w, h);

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "runtime/assets.h"
+#include "runtime/name_hash.h"
 
 namespace rt {
 
@@ -24,17 +25,6 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 
-uint32_t hashName(std::string_view s, uint32_t salt) {
-    uint32_t h = 2166136261u ^ salt;
-    for (char c : s) {
-        h ^= uint8_t(c);
-        h *= 16777619u;
-    }
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return h;
-}
 
 struct Rng {
     uint64_t s;
@@ -182,7 +172,7 @@ void declick(Mix& m, size_t used) {
 }
 
 double defaultPitch(const SoundAsset& s) {
-    uint32_t h = hashName(s.name, 3);
+    uint32_t h = name_hash(s.name, 3);
     return 330 + (h % 420);
 }
 
@@ -199,7 +189,7 @@ struct MelodyPlan {
 
 MelodyPlan planFor(const SoundAsset& s) {
     MelodyPlan p;
-    uint32_t h = hashName(s.name, 41);
+    uint32_t h = name_hash(s.name, 41);
     int k = keySemitone(str(s.params, "key", ""));
     p.key = k >= 0 ? k : int(h % 12);
     std::string n = s.name;
@@ -219,7 +209,7 @@ MelodyPlan planFor(const SoundAsset& s) {
 
 std::vector<int16_t> synthMelody(const SoundAsset& s, int rate) {
     MelodyPlan plan = planFor(s);
-    Rng rng(hashName(s.name, 97));
+    Rng rng(name_hash(s.name, 97));
     double beat = plan.beat();
     size_t frames = size_t(std::llround(plan.length() * rate));
     Mix m(rate, frames, true);
@@ -343,7 +333,7 @@ std::vector<int16_t> synthAmbient(const SoundAsset& s, int rate) {
     size_t frames = size_t(std::llround(len * rate));
     size_t fade = std::min(frames / 4, size_t(rate));  // cross-fade of the loop seam
     Mix m(rate, frames + fade, false);
-    Rng rng(hashName(s.name, 7));
+    Rng rng(name_hash(s.name, 7));
     double drone = num(s.params, "pitch", 110);
     double lp = 0, lp2 = 0;
     for (size_t i = 0; i < frames + fade; ++i) {
@@ -376,7 +366,7 @@ std::vector<int16_t> synthAmbient(const SoundAsset& s, int rate) {
 std::vector<int16_t> synthSound(const SoundAsset& s, int rate, double seconds) {
     size_t frames = size_t(std::llround(seconds * rate));
     Mix m(rate, frames, false);
-    Rng rng(hashName(s.name, 13));
+    Rng rng(name_hash(s.name, 13));
     const std::string& look = s.look;
     double pitch = num(s.params, "pitch", look == "select" ? 660 : look == "hurt" ? 420 : look == "chime" ? 880
                                           : look == "noise" ? 2500 : defaultPitch(s));

@@ -13,21 +13,6 @@
 
 namespace ow_test {
 
-TempDir::TempDir() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() / ("qm-overworld-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
-void TempDir::write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-}
-
 Piece wall(double x, double y, double w, double h) {
     return {"obj_wall", x, y, {{"width", std::to_string(w)}, {"height", std::to_string(h)}}};
 }

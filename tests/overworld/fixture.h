@@ -16,6 +16,7 @@
 #include "overworld/player.h"
 #include "platform/sdl/sdl_assets.h"
 #include "runtime/api.h"
+#include "tests/support/temp_dir.h"
 
 namespace ow_test {
 
@@ -24,19 +25,7 @@ namespace fs = std::filesystem;
 // Keys by their codes.
 constexpr int kZ = 'Z', kX = 'X', kC = 'C', kShift = 16, kUp = 38, kDown = 40, kLeft = 37, kRight = 39;
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    void write(const std::string& name, const std::string& content) const;
-
-private:
-    fs::path path_;
-};
+using TempDir = test_support::TempDir;
 
 // A wall, web, corner piece or other instance of a room built by a test.
 struct Piece {

@@ -13,27 +13,13 @@
 
 #include "platform/sdl/sdl_assets.h"
 #include "runtime/api.h"
+#include "tests/support/temp_dir.h"
 
 namespace shell_test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary directory, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    void write(const std::string& name, const std::string& content) const;
-    std::string read(const std::string& name) const;
-    bool exists(const std::string& name) const { return fs::exists(path_ / name); }
-
-private:
-    fs::path path_;
-};
+using TempDir = test_support::TempDir;
 
 // The game as the app installs it, except that every room after the
 // shell's start-up rooms is empty: the tests bring their own objects.
