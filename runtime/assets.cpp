@@ -285,6 +285,12 @@ int SpriteStore::add(Sprite s) {
     return index;
 }
 
+void SpriteStore::setImages(int index, std::vector<Image> frames) {
+    Sprite& s = get(index);
+    s.images = std::move(frames);
+    buildMasks(s);
+}
+
 int SpriteStore::find(std::string_view name) const {
     auto it = byName_.find(std::string(name));
     return it == byName_.end() ? -1 : it->second;

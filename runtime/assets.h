@@ -13,7 +13,8 @@
 //     pixels. bbox: the collision box in frame pixels, L and T inclusive, R
 //     and B exclusive (bbox=0,0,W,H is the whole frame, the default). A
 //     precise mask tests the pixels whose alpha is above 0 inside the box.
-//     look: the stand-in drawn while assets/sprites/NAME.png is missing (see
+//     look: the stand-in drawn while the sprite has no picture in data/art
+//     (runtime/art.h) and no assets/sprites/NAME.png (see
 //     standin_looks(); guessed from the name when absent); the further keys
 //     are the look's parameters (colour=R,G,B, facing=down, text=FIGHT, ...)
 //     and are kept in Sprite::params for anyone else who reads them.
@@ -67,6 +68,7 @@ struct Sprite {
     std::string look;                 // stand-in recipe, from the manifest
     std::map<std::string, std::string> params;  // further manifest keys
     std::vector<Image> images;        // one per frame, filled on load
+    std::string picturedAt;           // "FILE:LINE" of its art picture; empty for a stand-in
     // Precise masks, one byte per pixel per frame (filled for Precise sprites).
     std::vector<std::vector<uint8_t>> masks;
     bool solidAt(int frame, int px, int py) const;
@@ -92,6 +94,8 @@ public:
     // For tests and generated sprites: a sprite without images gets its
     // stand-in, a precise one its masks. Its bbox is taken as given.
     int add(Sprite s);
+    // Replaces a sprite's frames (its picture) and rebuilds a precise mask.
+    void setImages(int index, std::vector<Image> frames);
     int find(std::string_view name) const;  // -1 when unknown
     const Sprite& get(int index) const { return *sprites_[size_t(index)]; }
     Sprite& get(int index) { return *sprites_[size_t(index)]; }
