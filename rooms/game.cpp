@@ -2,6 +2,7 @@
 
 #include "attacks/register.h"
 #include "battle/register.h"
+#include "chapter1/register.h"
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
@@ -19,6 +20,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_battle_types(e.registry);
     register_attacks(e.registry);
     register_overworld_types(e.registry);
+    register_chapter1_types(e.registry);
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);

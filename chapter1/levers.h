@@ -1,0 +1,86 @@
+// Levers on the walls of the upper mines: the laser door's lever, the
+// coloured levers of room_mines3 and the blue lever of room_mines5a, with
+// the laser door itself and the companion's remark beside it.
+//
+// A lever is pulled from right below it: the player overlaps the lever's
+// box moved down by 20 px and the player's step, and presses Confirm.
+#pragma once
+
+#include <string_view>
+
+#include "chapter1/talk_point.h"
+#include "runtime/object.h"
+
+namespace qm {
+
+// In front of the rock walls, behind whoever stands before them.
+constexpr double kOnWallDepth = 800000;
+
+// The reach test; `faceUp` also asks that the player faces the wall.
+bool lever_reached(const rt::GameObject& lever, bool faceUp = false);
+// Removes every instance of the type named `type`, whichever subsystem owns it.
+void remove_all_named(const char* type);
+
+// The laser door's lever: pulled once, the door is open for good.
+class obj_lever : public rt::GameObject {
+    RT_OBJECT(obj_lever, rt::GameObject)
+public:
+    void onCreate() override;
+    void onRoomStart() override;
+    void onStep() override;
+};
+
+// The laser door across the passage: it only shows whether the lever was
+// pulled; the story wall under it is what holds the player back.
+class obj_laserDoor : public rt::GameObject {
+    RT_OBJECT(obj_laserDoor, rt::GameObject)
+public:
+    void onCreate() override;
+    void onStep() override;
+};
+
+// The companion leaning beside the laser door. msg2[0] is her page once the
+// lasers are gone.
+class obj_kestrinlasers : public TalkPoint {
+    RT_OBJECT(obj_kestrinlasers, TalkPoint)
+public:
+    void onCreate() override;
+
+protected:
+    bool companion() const override { return true; }
+};
+
+// A lever of one colour channel in room_mines3: every pull toggles its
+// channel's lasers. Once room_mines4 has been entered the room's puzzle is
+// over: every laser dark, every lever disabled.
+class obj_colorful_lever : public rt::GameObject {
+    RT_OBJECT(obj_colorful_lever, rt::GameObject)
+public:
+    double index = 0, on = 0, dis = 0;
+
+    void onCreate() override;
+    bool setField(std::string_view key, std::string_view value) override;
+    void onRoomStart() override;
+    void onStep() override;
+};
+
+// The blue lever of room_mines5a: pulled, it darkens the blue lasers of
+// room_mines5 once the player leaves the room.
+class obj_blue_lever : public rt::GameObject {
+    RT_OBJECT(obj_blue_lever, rt::GameObject)
+public:
+    double on = 0, dis = 0;
+
+    void onCreate() override;
+    bool setField(std::string_view key, std::string_view value) override;
+    void onRoomStart() override;
+    void onStep() override;
+    void onRoomEnd() override;
+};
+
+// Shared by the levers: "on" and "dis" as placement fields.
+bool set_lever_field(std::string_view key, std::string_view value, double& on, double& dis);
+// The look every lever shares: its sprite, no animation, drawn on the wall.
+void lever_look(rt::GameObject& lever, const char* sprite);
+
+}  // namespace qm

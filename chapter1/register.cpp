@@ -1,0 +1,18 @@
+#include "chapter1/register.h"
+
+#include "chapter1/lasers.h"
+#include "chapter1/levers.h"
+
+namespace qm {
+
+void register_chapter1_types(rt::Registry& r) {
+    r.add<obj_lasers>();
+    r.add<obj_red_groundswitch>();
+    r.add<obj_lever>();
+    r.add<obj_laserDoor>();
+    r.add<obj_kestrinlasers>();
+    r.add<obj_colorful_lever>();
+    r.add<obj_blue_lever>();
+}
+
+}  // namespace qm
