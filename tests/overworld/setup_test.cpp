@@ -1,4 +1,5 @@
 // What the rooms' creation code sets up on every entry, beyond exits and music.
+#include "chapter1/lasers.h"
 #include "core/globals.h"
 #include "core/room_table.h"
 #include "overworld/darkness.h"
@@ -11,21 +12,11 @@ namespace {
 
 using qm::global;
 
-// A stand-in for the chapter's laser barrier with the two fields the rooms set.
-struct obj_lasers : rt::GameObject {
-    RT_OBJECT(obj_lasers, rt::GameObject)
-    double index = 0, on = 0;
-    bool setField(std::string_view key, std::string_view value) override {
-        double& f = key == "index" ? index : on;
-        f = std::stod(std::string(value));
-        return key == "index" || key == "on";
-    }
-};
+using qm::obj_lasers;
 
 class RoomSetUp : public OverworldTest {
 protected:
     void placeLasers(int room, const std::vector<std::pair<const char*, const char*>>& settings) {
-        if (!e.registry.has("obj_lasers")) e.registry.add<obj_lasers>();
         for (auto [index, on] : settings)
             e.roomDef(room)->instances.push_back({"obj_lasers", 0, 0, {{"index", index}, {"on", on}}, 0});
     }
