@@ -9,6 +9,7 @@
 #include "rooms/game.h"
 #include "runtime/art.h"
 #include "runtime/engine.h"
+#include "shell/saves.h"
 
 namespace qm {
 
@@ -77,6 +78,7 @@ int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs, rt:
 
     e.files = rt::Files(opt.saveDir.empty() ? default_save_dir() : opt.saveDir);
     if (!e.files.ensureFolder(error)) return fail(error);
+    recover_slot_files();
     if (opt.seed) e.random.fixSeed(*opt.seed);
     if (!opt.trace.empty() && !e.trace.open(opt.trace)) return fail("cannot write the trace file " + opt.trace);
     e.audio.setOnStart([](void* t, const std::string& name) { static_cast<rt::Trace*>(t)->emit("sound", {{"name", name}}); },

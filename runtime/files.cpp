@@ -27,6 +27,41 @@ namespace rt {
 
 class IniStore : public CSimpleIniA {};
 
+std::optional<std::string> read_regular_file(const std::string& path, std::string& error) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno == ENOENT ? "missing" : std::string("cannot be read: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::string("cannot be read: ") + std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool path_taken(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 // ---- Files
 
 Files::Files(std::string folder) : folder_(folder.empty() ? std::string(".") : std::move(folder)) {}
@@ -76,16 +111,17 @@ bool Files::remove(const std::string& name) const {
 namespace {
 
 std::optional<std::string> readWhole(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(ss).str();
+    std::string error;
+    return read_regular_file(p, error);
+}
+
+void step() {
+    if (Files::stepHook) Files::stepHook();
 }
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
+        step();
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -136,31 +172,140 @@ bool Files::writeLines(const std::string& name, const std::vector<std::string>& 
 
 bool Files::writeAtomic(const std::string& name, const std::string& content) const {
     std::string p = path(name);
+    if (p.empty() || !writeStaged(name, content)) return false;
+    const std::string tmp = p + ".tmp";
+    step();
+    if (::rename(tmp.c_str(), p.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    syncFolder();
+    return true;
+}
+
+// Writes NAME.tmp whole and syncs it; on failure removes it.
+bool Files::writeStaged(const std::string& name, const std::string& content) const {
+    std::string p = path(name);
     if (p.empty()) return false;
     std::error_code ec;
     if (!fs::is_directory(folder_, ec)) fs::create_directories(folder_, ec);
-
     const std::string tmp = p + ".tmp";
+    step();
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         ::unlink(tmp.c_str());  // in case it exists but cannot be opened
         return false;
     }
     bool ok = writeAll(fd, content.data(), content.size());
+    step();
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(tmp.c_str(), p.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; a failure here leaves a whole file either way.
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+// Makes renames and removals durable; a failure here leaves whole files either way.
+void Files::syncFolder() const {
     int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+// ---- group replacements
+//
+// The journal holds one line a change, "put NAME" or "remove NAME", and a
+// last line "end"; a journal without it is not one this code wrote whole.
+
+namespace {
+
+std::optional<std::vector<std::string>> journalLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string_view s = text;
+    while (!s.empty()) {
+        size_t nl = s.find('\n');
+        if (nl == std::string_view::npos) return std::nullopt;
+        lines.emplace_back(s.substr(0, nl));
+        s.remove_prefix(nl + 1);
+    }
+    if (lines.empty() || lines.back() != "end") return std::nullopt;
+    lines.pop_back();
+    for (const std::string& l : lines) {
+        bool put = l.rfind("put ", 0) == 0, gone = l.rfind("remove ", 0) == 0;
+        if (!(put || gone) || !Files::validName(l.substr(put ? 4 : 7))) return std::nullopt;
+    }
+    return lines;
+}
+
+}  // namespace
+
+bool Files::replaceGroup(const std::string& journal, const std::vector<FileChange>& changes) const {
+    if (path(journal).empty()) return false;
+    std::string list;
+    std::vector<std::string> written;
+    auto undo = [&] {
+        for (const std::string& n : written) ::unlink(path(n + ".tmp").c_str());
+        return false;
+    };
+    for (const FileChange& c : changes) {
+        const std::string p = path(c.name);
+        std::error_code ec;
+        if (p.empty() || (path_taken(p) && !fs::is_regular_file(fs::symlink_status(p, ec)))) return undo();
+        if (c.content) {
+            if (!writeStaged(c.name, *c.content)) return undo();
+            written.push_back(c.name);
+        }
+        list += (c.content ? "put " : "remove ") + c.name + "\n";
+    }
+    if (!writeAtomic(journal, list + "end\n")) return undo();
+    auto lines = journalLines(list + "end\n");
+    return commitGroup(journal, *lines);
+}
+
+// Makes the journal's changes and removes it; a change already made (its
+// NAME.tmp gone, its removed file gone) is passed over, so this can run
+// again after a crash in the middle of it.
+bool Files::commitGroup(const std::string& journal, const std::vector<std::string>& lines) const {
+    bool ok = true;
+    for (const std::string& l : lines) {
+        const bool put = l.rfind("put ", 0) == 0;
+        const std::string p = path(l.substr(put ? 4 : 7));
+        step();
+        if (put) {
+            const std::string fresh = p + ".tmp";
+            if (path_taken(fresh) && ::rename(fresh.c_str(), p.c_str()) != 0) ok = false;
+        } else if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
+            ok = false;
+        }
+    }
+    syncFolder();
+    if (!ok) return false;  // the journal stays, for the next recovery
+    step();
+    ::unlink(path(journal).c_str());
+    syncFolder();
     return true;
+}
+
+void Files::recoverGroup(const std::string& journal, const std::vector<std::string>& names) const {
+    const std::string jp = path(journal);
+    if (jp.empty()) return;
+    ::unlink((jp + ".tmp").c_str());  // a journal that was never finished
+    if (path_taken(jp)) {
+        std::string error;
+        auto text = read_regular_file(jp, error);
+        auto lines = text ? journalLines(*text) : std::nullopt;
+        if (lines) {
+            commitGroup(journal, *lines);
+            return;
+        }
+        ::unlink(jp.c_str());  // not whole: its changes never began
+    }
+    for (const std::string& n : names) {
+        const std::string p = path(n + ".tmp");
+        std::error_code ec;
+        if (!p.empty() && fs::is_regular_file(fs::symlink_status(p, ec))) ::unlink(p.c_str());
+    }
 }
 
 // ---- numbers
@@ -245,18 +390,40 @@ IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
+namespace {
+
+// Keeps the lines that are text; a line with a stray byte or a NUL is the
+// only thing lost.
+std::string readableLines(std::string_view body) {
+    std::string kept;
+    kept.reserve(body.size());
+    while (!body.empty()) {
+        size_t nl = body.find('\n');
+        std::string_view line = body.substr(0, nl == std::string_view::npos ? body.size() : nl + 1);
+        if (validUtf8(line)) kept += line;
+        body.remove_prefix(line.size());
+    }
+    return kept;
+}
+
+}  // namespace
+
 IniFile IniFile::open(const Files& files, const std::string& name) {
     IniFile f;
     f.files_ = &files;
     f.name_ = name;
-    if (!files.exists(name)) return f;
-    auto content = readWhole(files.path(name));
-    if (!content) return f;
+    const std::string p = files.path(name);
+    if (p.empty() || !path_taken(p)) return f;
+    std::string error;
+    auto content = read_regular_file(p, error);
+    if (!content) {
+        f.readable_ = false;
+        return f;
+    }
     std::string_view body = *content;
     if (body.size() >= 3 && body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
-    if (!validUtf8(body) || f.ini_->LoadData(body.data(), body.size()) < 0) {
-        f.ini_ = makeIni();  // garbled: start over empty
-    }
+    const std::string kept = readableLines(body);
+    if (f.ini_->LoadData(kept.data(), kept.size()) < 0) f.ini_ = makeIni();
     return f;
 }
 
@@ -300,10 +467,14 @@ void IniFile::deleteSection(const std::string& section) {
     if (ini_ && ini_->Delete(section.c_str(), nullptr)) changed_ = true;
 }
 
+bool IniFile::text(std::string& out) const {
+    out.clear();
+    return readable_ && ini_ && ini_->Save(out) >= 0;
+}
+
 bool IniFile::save() const {
-    if (!files_ || !ini_) return false;
     std::string data;
-    if (ini_->Save(data) < 0) return false;
+    if (!files_ || !text(data)) return false;
     if (!files_->writeAtomic(name_, data)) return false;
     changed_ = false;
     return true;

@@ -321,13 +321,21 @@ void obj_newmenu::eraseConfirm(const Presses& in) {
 
 // ---- the slot files
 
-// The target becomes exactly the source: a save file it had is removed
-// when the source has none.
+// The target becomes exactly the source, both files as one pair: a save
+// file it had is removed when the source has none.
 void obj_newmenu::copySlot(int from, int to) {
     const Files& files = engine().files;
-    const std::string src = save_file_name(from), dst = save_file_name(to);
-    bool ok = files.exists(src) ? files.copy(src, dst) : files.remove(dst);
-    ok = ok && files.copy(slot_ini_name(from), slot_ini_name(to));
+    bool readable = true;
+    // A missing file is copied as a removal; one that is there but cannot be read stops the copy.
+    auto source = [&](const std::string& name) -> std::optional<std::string> {
+        std::string error;
+        auto text = read_regular_file(files.path(name), error);
+        if (!text && path_taken(files.path(name))) readable = false;
+        return text;
+    };
+    FileChange save{save_file_name(to), source(save_file_name(from))};
+    FileChange ini{slot_ini_name(to), source(slot_ini_name(from))};
+    const bool ok = readable && files.replaceGroup(slot_journal_name(to), {save, ini});
     refresh();
     if (!ok) {
         std::fprintf(stderr, "quillmoor: cannot copy slot %d to slot %d\n", from, to);

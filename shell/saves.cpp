@@ -27,6 +27,7 @@ namespace {
 // ---- the layout of a save file
 
 enum class LineKind { Field, Song, Room, Frames };
+constexpr int kRoomLine = 556;
 
 struct SaveLine {
     LineKind kind = LineKind::Field;
@@ -55,6 +56,7 @@ std::vector<SaveLine> makeLayout() {
     add("plot");
     for (size_t i = 0; i < 3; ++i) add("menuchoice", i);
     out.push_back({LineKind::Song});
+    assert(out.size() + 1 == size_t(kRoomLine));
     out.push_back({LineKind::Room});
     out.push_back({LineKind::Frames});
     for (size_t i = 0; i < 99; ++i) add("areapop", i);
@@ -121,16 +123,37 @@ bool saveRoom(double r) {
     return false;
 }
 
-// Values no play can produce; "" when the value fits.
+// The values play can produce in each stored number; a file with any other
+// is not one the game wrote. Flags and area states may hold fractions.
+struct FieldRange {
+    const char* name;
+    double lo, hi;
+    bool whole;
+};
+
+constexpr FieldRange kFieldRanges[] = {
+    {"blind", 0, 1, true},       {"lv", 1, 20, true},          {"maxhp", 1, 9999, true},
+    {"maxen", 1, 9999, true},    {"at", 0, 999, true},         {"wstrength", 0, 999, true},
+    {"df", 0, 999, true},        {"adef", 0, 999, true},       {"sp", 0, 10, false},
+    {"xp", 0, 99999, false},     {"gold", 0, 9999999, true},   {"kills", 0, 9999, true},
+    {"genocide", 0, 1, true},    {"item", 0, kItemIds - 1, true}, {"phone", 0, 99, true},
+    {"boxcount", 0, kMedKitMax, true}, {"weapon", 0, kItemIds - 1, true}, {"armor", 0, kItemIds - 1, true},
+    {"flag", -1e6, 1e6, false},  {"plot", 0, 999, true},       {"menuchoice", 0, 1, true},
+    {"areapop", -1e6, 1e6, false},
+};
+
+// The longest name the naming screen could give, with room to spare.
+constexpr size_t kLongestName = 12;
+
+// "" when the value fits its field.
 std::string checkField(const std::string& name, double v) {
-    if (name == "item" || name == "weapon" || name == "armor")
-        return whole(v) && between(v, 0, kItemIds - 1) ? "" : "not an item";
-    if (name == "boxcount") return whole(v) && between(v, 0, kMedKitMax) ? "" : "not a med-kit count";
-    if (name == "lv") return whole(v) && between(v, 1, 20) ? "" : "not a level";
-    if (name == "xp") return between(v, 0, 99999) ? "" : "experience out of range";
-    if (name == "maxhp" || name == "maxen") return v >= 1 ? "" : "no maximum";
-    if (name == "genocide") return v == 0 || v == 1 ? "" : "not 0 or 1";
-    return "";
+    for (const FieldRange& r : kFieldRanges) {
+        if (name != r.name) continue;
+        if (!between(v, r.lo, r.hi)) return name + " out of range";
+        if (r.whole && !whole(v)) return name + " is not a whole number";
+        return "";
+    }
+    return "no range is known for " + name;
 }
 
 struct Parsed {
@@ -156,6 +179,10 @@ std::optional<Parsed> parseSave(const std::vector<std::string>& raw, std::string
             const std::string& s = lines[i];
             if (utf8_encode(utf8_decode(s)) != s || s.find('\0') != std::string::npos) {
                 why = where + "the name is not text";
+                return std::nullopt;
+            }
+            if (utf8_decode(s).size() > kLongestName) {
+                why = where + "the name is too long";
                 return std::nullopt;
             }
             p.name = s;
@@ -230,17 +257,32 @@ bool scr_saveprocess() {
     return ok;
 }
 
+std::string slot_journal_name(double slot) { return "slot" + slotDigit(slot) + ".journal"; }
+
+void recover_slot_files() {
+    const Files& files = engine().files;
+    for (int slot : {0, 1, 2, kTempSlot})
+        files.recoverGroup(slot_journal_name(slot), {save_file_name(slot), slot_ini_name(slot)});
+}
+
+namespace {
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+}  // namespace
+
 bool scr_save() {
     const Files& files = engine().files;
-    const std::string saveName = save_file_name(global.filechoice), iniName = slot_ini_name(global.filechoice);
-    const double lastLv = global.lastsavedlv;
-    // Kept so that a failed ini write can put the old save file back.
-    std::optional<std::vector<std::string>> old = files.readLines(saveName);
-    if (!scr_saveprocess()) {
-        global.lastsavedlv = lastLv;
-        return false;
-    }
+    const double slot = global.filechoice;
+    const std::string saveName = save_file_name(slot), iniName = slot_ini_name(slot);
+    // An ini that is there but cannot be read would lose its facts if it
+    // were written over: the save does not happen.
     IniFile ini = IniFile::open(files, iniName);
+    std::string iniText;
     obj_time* c = clock();
     ini.writeString("General", "Name", global.charname);
     ini.writeReal("General", "Love", global.lv);
@@ -248,15 +290,19 @@ bool scr_save() {
     ini.writeReal("General", "Minutes", c ? c->time_minutes : 0);
     ini.writeReal("General", "Kills", global.kills);
     ini.writeReal("General", "Room", room());
-    if (!ini.save()) {
-        traceFile("save", iniName, "failed");
-        if (old)
-            files.writeLines(saveName, *old);
-        else
-            files.remove(saveName);
-        global.lastsavedlv = lastLv;
-        return false;
+    // The two files change as one, so a crash never leaves a new save file
+    // beside an old ini.
+    bool ok = ini.text(iniText);
+    if (ok) {
+        std::vector<FileChange> pair(2);
+        pair[0].name = saveName;
+        pair[0].content = joinedLines(saveLines());
+        pair[1].name = iniName;
+        pair[1].content = std::move(iniText);
+        ok = files.replaceGroup(slot_journal_name(slot), pair);
     }
+    traceFile("save", saveName, ok ? "written" : "failed");
+    if (!ok) return false;
     traceFile("save", iniName, "written");
     global.hp = global.maxhp;
     global.en = global.maxen;
@@ -319,6 +365,14 @@ LoadResult scr_load() {
     global.loaded = 1;
     room_goto(int(global.currentroom));
     return LoadResult::Loaded;
+}
+
+std::optional<SavedSlot> read_save_file(double slot) {
+    auto lines = engine().files.readLines(save_file_name(slot));
+    std::string why;
+    auto parsed = lines ? parseSave(*lines, why) : std::nullopt;
+    if (!parsed) return std::nullopt;
+    return SavedSlot{parsed->name, parsed->numbers[size_t(kRoomLine - 1)]};
 }
 
 std::string take_load_notice() { return std::exchange(g_loadNotice, std::string()); }

@@ -5,6 +5,7 @@
 // exists. Every load also writes a copy of the loaded state, "file09".
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace qm {
@@ -19,9 +20,14 @@ std::string slot_ini_name(double slot);   // "game0.ini"
 // be written (the old file then stays as it was).
 bool scr_saveprocess();
 // Saves into slot global.filechoice: the save file, full HP and EN, the
-// room into global.currentroom and the ini's "General" section. False when
-// either file could not be written; the slot then holds its old save.
+// room into global.currentroom and the ini's "General" section. The two
+// files are replaced as a pair. False when the ini is there but cannot be
+// read, or either file could not be written; the slot then holds its old save.
 bool scr_save();
+// The journal of a slot's pair replacement, and the start-up step that
+// finishes or drops one that a crash interrupted.
+std::string slot_journal_name(double slot);
+void recover_slot_files();
 // Writes the copy "file09" of the current state.
 void scr_tempsave();
 
@@ -35,6 +41,14 @@ enum class LoadResult {
 LoadResult scr_load();
 // The prompt line of a save file that cannot be loaded.
 constexpr const char* kUnreadableNotice = "该档案无法被读取。";
+
+// What a slot's save file tells of itself when it loads whole, for a slot
+// whose ini is missing or unreadable.
+struct SavedSlot {
+    std::string name;
+    double room = 0;
+};
+std::optional<SavedSlot> read_save_file(double slot);
 
 // What the file menu tells the player after a load that could not read its
 // file, set when the load happened elsewhere (the game over); taken once.

@@ -20,14 +20,26 @@ std::string clockPart(const rt::IniFile& ini, const char* key, bool pad) {
 
 bool met(const rt::IniFile& ini, const char* who) { return ini.readReal(who, "Met", 0) == 1; }
 
+// A slot whose ini is missing or unreadable but whose save file is whole
+// is still a save: it shows as used, from the save file itself.
+SlotSummary fromSaveFile(int slot) {
+    SlotSummary s;
+    if (auto saved = read_save_file(slot)) {
+        s.used = true;
+        s.name = saved->name;
+        s.area = scr_roomname(saved->room);
+    }
+    return s;
+}
+
 }  // namespace
 
 SlotSummary read_slot_summary(int slot) {
     SlotSummary s;
     const rt::Files& files = rt::engine().files;
     const std::string name = slot_ini_name(slot);
-    if (!files.exists(name)) return s;
     rt::IniFile ini = rt::IniFile::open(files, name);
+    if (!files.exists(name) || !ini.readable()) return fromSaveFile(slot);
     s.used = true;
     s.name = ini.readString("General", "Name", s.name);
     s.area = scr_roomname(ini.readReal("General", "Room", 0));

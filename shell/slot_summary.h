@@ -1,4 +1,5 @@
-// What the file menu shows of a slot, read from its ini file.
+// What the file menu shows of a slot, read from its ini file, or from its
+// save file when the ini is missing or cannot be read.
 #pragma once
 
 #include <string>
@@ -6,7 +7,7 @@
 namespace qm {
 
 struct SlotSummary {
-    bool used = false;  // the slot's ini exists
+    bool used = false;  // the slot's ini exists, or its save file loads
     std::string name = "【空白】";
     std::string area = "------------";
     std::string time = "--:--";

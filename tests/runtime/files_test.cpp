@@ -291,29 +291,90 @@ TEST_F(FilesTest, IniReadsFilesWrittenByHandOrTheOriginal) {
     EXPECT_TRUE(ini.sectionExists("Empty"));
 }
 
-TEST_F(FilesTest, IniGarbledFilesAreEmpty) {
-    const std::vector<std::string> garbage = {
-        std::string("[General]\nName=\xff\xfe\x80 broken\nLove=3\n"),  // not UTF-8
-        std::string("[General]\nLove=3\0\0\0\x01\x02", 20),           // NUL bytes
-        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+// A stray byte or a NUL costs only its own line; the rest of the file stays
+// and is written back.
+TEST_F(FilesTest, IniKeepsEveryLineThatIsText) {
+    struct Case {
+        const char* what;
+        std::string content;
+        double love;  // -1: gone
+        std::string met;
     };
-    for (const std::string& g : garbage) {
-        spit(files.path("file.ini"), g);
+    const std::vector<Case> cases = {
+        {"a name that is not UTF-8", "[General]\nName=\xff\xfe\x80 broken\nLove=3\n[Kestrin]\nMet=1\n", 3, "1"},
+        {"NUL bytes in a value", std::string("[General]\nLove=3\0\0\x01\n[Kestrin]\nMet=1\n", 36), -1, "1"},
+        {"a stray byte in a section name", "[Gen\xc3ral]\nLove=3\n[Kestrin]\nMet=1\n", -1, "1"},
+        {"a PNG", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), -1, ""},
+    };
+    for (const Case& c : cases) {
+        spit(files.path("file.ini"), c.content);
         rt::IniFile ini = rt::IniFile::open(files, "file.ini");
-        EXPECT_FALSE(ini.sectionExists("General"));
-        EXPECT_EQ(ini.readReal("General", "Love", 9), 9);
-        ini.writeReal("General", "Love", 4);  // still usable, and saves a clean file
-        ASSERT_TRUE(ini.save());
-        EXPECT_EQ(rt::IniFile::open(files, "file.ini").readReal("General", "Love", 9), 4);
+        EXPECT_TRUE(ini.readable()) << c.what;
+        EXPECT_EQ(ini.readReal("General", "Love", -1), c.love) << c.what;
+        EXPECT_EQ(ini.readString("Kestrin", "Met", ""), c.met) << c.what;
+        ini.writeReal("General", "Seconds", 4);
+        ASSERT_TRUE(ini.save()) << c.what;
+        rt::IniFile again = rt::IniFile::open(files, "file.ini");
+        EXPECT_EQ(again.readReal("General", "Seconds", 9), 4) << c.what;
+        EXPECT_EQ(again.readString("Kestrin", "Met", ""), c.met) << c.what << ": kept through the save";
     }
     // Odd but valid text gives what it gives, never a crash.
     spit(files.path("odd.ini"), "]]][[[\n=\n==x\n[\n[a\nb]\nkey\n");
     rt::IniFile odd = rt::IniFile::open(files, "odd.ini");
     EXPECT_EQ(odd.readReal("a", "b", 2), 2);
-    // A folder where the file should be: unreadable, so empty.
+}
+
+// Something that is there but cannot be read is never written over.
+TEST_F(FilesTest, IniThatCannotBeReadIsNeverWritten) {
     fs::create_directory(files.path("dir.ini"));
-    EXPECT_FALSE(rt::IniFile::open(files, "dir.ini").sectionExists("General"));
-    EXPECT_FALSE(rt::IniFile::open(files, "dir.ini").save());
+    ASSERT_EQ(::mkfifo(files.path("fifo.ini").c_str(), 0644), 0);
+    for (const char* name : {"dir.ini", "fifo.ini"}) {
+        rt::IniFile ini = rt::IniFile::open(files, name);
+        EXPECT_FALSE(ini.readable()) << name;
+        EXPECT_FALSE(ini.sectionExists("General")) << name;
+        ini.writeReal("General", "Love", 4);
+        EXPECT_FALSE(ini.save()) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(files.path("dir.ini")));
+    EXPECT_TRUE(fs::is_fifo(files.path("fifo.ini")));
+}
+
+TEST_F(FilesTest, GroupReplacementIsAllOrNothing) {
+    spit(files.path("a"), "old a");
+    spit(files.path("b"), "old b");
+    ASSERT_TRUE(files.replaceGroup("g.journal", {{"a", "new a"}, {"b", std::nullopt}}));
+    EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"a"});
+    EXPECT_EQ(slurp(files.path("a")), "new a");
+
+    fs::create_directory(files.path("c"));
+    EXPECT_FALSE(files.replaceGroup("g.journal", {{"a", "newer a"}, {"c", "c"}})) << "c is a folder";
+    EXPECT_EQ(slurp(files.path("a")), "new a");
+    EXPECT_EQ(listing(dir.path()), (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(FilesTest, RecoveryFinishesAWholeJournalAndDropsTheRest) {
+    struct Case {
+        const char* what;
+        std::string journal;  // "" for none
+        std::string a;        // what "a" holds afterwards
+    };
+    const std::vector<Case> cases = {
+        {"a whole journal", "put a\nremove b\nend\n", "new a"},
+        {"no journal", "", "old a"},
+        {"a journal without its end", "put a\nremove b\n", "old a"},
+        {"a journal naming a path", "put ../a\nend\n", "old a"},
+    };
+    for (const Case& c : cases) {
+        spit(files.path("a"), "old a");
+        spit(files.path("b"), "old b");
+        spit(files.path("a.tmp"), "new a");
+        if (!c.journal.empty()) spit(files.path("g.journal"), c.journal);
+        files.recoverGroup("g.journal", {"a", "b"});
+        EXPECT_EQ(slurp(files.path("a")), c.a) << c.what;
+        EXPECT_EQ(fs::exists(files.path("b")), c.a == "old a") << c.what;
+        EXPECT_FALSE(fs::exists(files.path("a.tmp"))) << c.what;
+        EXPECT_FALSE(fs::exists(files.path("g.journal"))) << c.what;
+    }
 }
 
 TEST_F(FilesTest, IniDeleteKeysAndSections) {

@@ -2,6 +2,11 @@
 // "file09", and what a load does with a missing or broken save file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <sstream>
 
 #include "core/globals.h"
@@ -10,6 +15,7 @@
 #include "shell/gamestart.h"
 #include "shell/obj_time.h"
 #include "shell/saves.h"
+#include "shell/slot_summary.h"
 #include "tests/shell/fixture.h"
 
 using namespace qm;
@@ -184,6 +190,21 @@ TEST_F(Saves, ABrokenSaveFileChangesNothing) {
         {"a room that is no number", with(556, "mines")},
         {"frames out of range", with(557, "75")},
         {"a name that is not text", with(2, "\xff\xfe")},
+        {"a name longer than any the game gives", with(2, "柯柯柯柯柯柯柯柯柯柯柯柯柯")},
+        {"gold beyond any play", with(12, "1e308")},
+        {"negative gold", with(12, "-1")},
+        {"kills beyond any play", with(13, "1e12")},
+        {"a fraction of a kill", with(13, "0.5")},
+        {"attack beyond any play", with(6, "1e9")},
+        {"weapon strength beyond any play", with(7, "99999")},
+        {"defence below 0", with(8, "-3")},
+        {"armour defence beyond any play", with(9, "1e300")},
+        {"a flag beyond any play", with(39, "1e308")},
+        {"a flag far below", with(550, "-1e20")},
+        {"a phone contact beyond any play", with(16, "1e10")},
+        {"a negative plot", with(551, "-5")},
+        {"a menu switch that is no switch", with(552, "7")},
+        {"an area state beyond any play", with(600, "1e300")},
         {"binary", std::string("\x00\x01\x02\n\x7f", 5)},
     };
     saves.write("game0.ini", "[General]\nName=柯 狄\nSeconds=5\nMinutes=2\n");
@@ -238,6 +259,109 @@ TEST_F(Saves, AFailedWriteKeepsTheOldSaveWhole) {
     std::filesystem::create_directory(saves.path() / "game2.ini.tmp");
     EXPECT_FALSE(scr_save());
     EXPECT_FALSE(saves.exists("file02")) << "a slot that had no save has none after the failure";
+}
+
+TEST_F(Saves, ASaveKeepsEveryFactOfAnIniWithALineThatIsNotText) {
+    saves.write("game0.ini", "[General]\nName=\xff\xfe\nMinutes=3\nDeaths=2\n[库铂]\nMet=1\n[斯密祈]\nDeaths=4\n");
+    ASSERT_TRUE(scr_save());
+    rt::IniFile ini = rt::IniFile::open(e.files, "game0.ini");
+    EXPECT_EQ(ini.readReal("库铂", "Met", 0), 1);
+    EXPECT_EQ(ini.readReal("斯密祈", "Deaths", 0), 4);
+    EXPECT_EQ(ini.readReal("General", "Deaths", 0), 2);
+    EXPECT_EQ(ini.readString("General", "Name", ""), "柯 狄");
+}
+
+TEST_F(Saves, AnIniThatCannotBeReadStopsTheSaveAndStaysAsItWas) {
+    global.gold = 10;
+    ASSERT_TRUE(scr_save());
+    const std::string oldSave = saves.read("file00");
+    std::filesystem::remove(saves.path() / "game0.ini");
+    std::filesystem::create_directory(saves.path() / "game0.ini");
+    global.gold = 20;
+    EXPECT_FALSE(scr_save()) << "the save says it could not save";
+    EXPECT_EQ(saves.read("file00"), oldSave);
+    EXPECT_TRUE(std::filesystem::is_directory(saves.path() / "game0.ini"));
+
+    std::filesystem::remove(saves.path() / "game0.ini");
+    ASSERT_EQ(::mkfifo(saves.file("game0.ini").c_str(), 0644), 0);
+    EXPECT_FALSE(scr_save());
+    EXPECT_EQ(saves.read("file00"), oldSave);
+    EXPECT_TRUE(std::filesystem::is_fifo(saves.path() / "game0.ini"));
+}
+
+// The save file alone is enough to continue: the slot shows as used, so a
+// new game never goes over it.
+TEST_F(Saves, AGoodSaveFileWithoutAReadableIniShowsAsUsedAndContinues) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"no ini", [] {}},
+        {"a folder for the ini", [this] { std::filesystem::create_directory(saves.path() / "game1.ini"); }},
+    };
+    for (const auto& [what, prepare] : cases) {
+        std::filesystem::remove(saves.path() / "game1.ini");
+        prepare();
+        const std::string save = joined(new_game_save(room_mines4));
+        saves.write("file01", save);
+        const SlotSummary s = read_slot_summary(1);
+        EXPECT_TRUE(s.used) << what;
+        EXPECT_EQ(s.name, "柯 狄") << what;
+        EXPECT_EQ(s.area, "老矿场 - 文章") << what;
+        global.filechoice = 1;
+        EXPECT_EQ(scr_load(), LoadResult::Loaded) << what;
+        EXPECT_EQ(e.pendingRoom(), room_mines4) << what;
+        EXPECT_EQ(saves.read("file01"), save) << what;
+        step();
+    }
+    saves.write("file02", "broken");
+    EXPECT_FALSE(read_slot_summary(2).used) << "a broken save file alone is an empty slot";
+}
+
+// The game is killed before each step of a save that changes the folder; at
+// the next start the slot is the old save or the new one, never a mix.
+TEST_F(Saves, ASaveKilledAtAnyMomentLeavesTheSlotWholeOldOrNew) {
+    global.gold = 10;
+    clock->time_minutes = 1;
+    ASSERT_TRUE(scr_save());
+    const std::string oldSave = saves.read("file00"), oldIni = saves.read("game0.ini");
+    global.gold = 20;
+    clock->time_minutes = 2;
+    ASSERT_TRUE(scr_save());
+    const std::string newSave = saves.read("file00"), newIni = saves.read("game0.ini");
+    ASSERT_NE(oldSave, newSave);
+    ASSERT_NE(oldIni, newIni);
+
+    int killedOld = 0, killedNew = 0;
+    for (int killAt = 1;; ++killAt) {
+        ASSERT_LT(killAt, 200) << "a save never takes this many steps";
+        saves.write("file00", oldSave);
+        saves.write("game0.ini", oldIni);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int steps = 0;
+            rt::Files::stepHook = [&steps, killAt] {
+                if (++steps == killAt) ::_exit(0);
+            };
+            ::_exit(scr_save() ? 3 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 3) break;  // the save ran to its end before the kill
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+
+        recover_slot_files();
+        const std::string save = saves.read("file00"), ini = saves.read("game0.ini");
+        const bool old = save == oldSave && ini == oldIni, fresh = save == newSave && ini == newIni;
+        EXPECT_TRUE(old || fresh) << "killed before step " << killAt;
+        killedOld += old;
+        killedNew += fresh;
+        for (const auto& entry : std::filesystem::directory_iterator(saves.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "file00" || name == "game0.ini") << name << " left after step " << killAt;
+        }
+    }
+    EXPECT_GT(killedOld, 0);
+    EXPECT_GT(killedNew, 0) << "some kills come after the pair's journal, and the recovery finishes them";
 }
 
 TEST(RoomNames, SaveAreas) {
