@@ -38,4 +38,17 @@ void music_pause_if_playing(const char* name) {
     if (s >= 0 && rt::audio_is_playing(s)) rt::audio_pause_sound(s);
 }
 
+void music_silence(const char* name) {
+    int s = rt::sound_find(name);
+    if (s >= 0) rt::audio_sound_gain(s, 0, 500);
+}
+
+void music_circus() {
+    int s = rt::sound_find("mus_circus");
+    if (s < 0) return;
+    if (!rt::audio_is_playing(s)) music_play("mus_circus");
+    else rt::audio_sound_gain(s, 1, 500);
+    music_resume("mus_circus");
+}
+
 }  // namespace qm

@@ -13,5 +13,11 @@ void music_pause_if_playing(const char* name);
 // Plays `name` looped without asking whether it plays.
 void music_play(const char* name);
 bool music_playing(const char* name);
+// Fades `name` to silence over 500 ms; it keeps playing, so a later start
+// finds it playing and does nothing.
+void music_silence(const char* name);
+// The circus tents' music: started, or faded back in from a silence, then
+// resumed if paused.
+void music_circus();
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-// Checks over the room files of the mines: every room has its file and
+// Checks over the room files of the mines and of chapter 2: every room has its file and
 // its player, every exit its door or ladder and its marker in the target,
 // markers stand one step inside their doors, and from every marker the
 // player's collision box can reach every door of its room.
@@ -124,81 +124,130 @@ private:
 
 class RoomFiles : public OverworldTest {
 protected:
-    std::vector<int> mines() const {
+    std::vector<int> mines() const { return between(qm::room_area1, qm::room_minesend); }
+    std::vector<int> chapter2() const { return between(qm::room_tundra1, qm::room_forestend); }
+    static std::vector<int> between(int first, int last) {
         std::vector<int> out;
-        for (int r = qm::room_area1; r <= qm::room_minesend; ++r) out.push_back(r);
+        for (int r = first; r <= last; ++r) out.push_back(r);
         return out;
     }
+
+    // The rooms that hold no player: the title card and the boat ride.
+    static bool withoutPlayer(int room) { return room == qm::room_minesend || room == qm::room_forest14; }
+
+    void laidOutWithOnePlayer(int room);
+    void fillsTheView(int room);
+    void exitsHaveDoorsAndTargetMarkers(int room);
+    void markersStandInsideTheirDoors(int room);
+    void everyExitIsReachedFromEveryMarker(int room);
 };
 
-TEST_F(RoomFiles, EveryRoomOfTheMinesIsLaidOutAndHoldsOnePlayer) {
-    for (int room : mines()) {
-        const rt::RoomDef* def = e.roomDef(room);
-        ASSERT_NE(def, nullptr);
-        SCOPED_TRACE(def->name);
-        EXPECT_FALSE(def->file.empty()) << "no room file";
-        enter(room);
-        EXPECT_EQ(e.room(), room);
-        // The title card of room_minesend needs no player; every other room has one.
-        EXPECT_EQ(rt::instance_number<qm::obj_player>(), room == qm::room_minesend ? 0 : 1);
-        EXPECT_TRUE(e.view().enabled);
-    }
+void RoomFiles::laidOutWithOnePlayer(int room) {
+    const rt::RoomDef* def = e.roomDef(room);
+    ASSERT_NE(def, nullptr);
+    SCOPED_TRACE(def->name);
+    EXPECT_FALSE(def->file.empty()) << "no room file";
+    enter(room);
+    EXPECT_EQ(e.room(), room);
+    EXPECT_EQ(rt::instance_number<qm::obj_player>(), withoutPlayer(room) ? 0 : 1);
+    EXPECT_TRUE(e.view().enabled);
 }
 
 // The view never shows past a room's edge: wherever the player stands, the
 // screen is filled with the room, with no black band below or beside it.
-TEST_F(RoomFiles, EveryRoomOfTheMinesFillsTheView) {
-    for (int room : mines()) {
-        SCOPED_TRACE(e.roomDef(room)->name);
-        enter(room);
-        EXPECT_GE(rt::room_width(), e.view().w);
-        EXPECT_GE(rt::room_height(), e.view().h);
+void RoomFiles::fillsTheView(int room) {
+    SCOPED_TRACE(e.roomDef(room)->name);
+    enter(room);
+    EXPECT_GE(rt::room_width(), e.view().w);
+    EXPECT_GE(rt::room_height(), e.view().h);
+}
+
+void RoomFiles::exitsHaveDoorsAndTargetMarkers(int room) {
+    SCOPED_TRACE(e.roomDef(room)->name);
+    enter(room);
+    const std::vector<Exit> exits = exitsOfRoom();
+    for (char l : std::string("ABCD")) {
+        const std::string letter(1, l);
+        const int target = int(qm::exit_room(letter));
+        const bool used = std::any_of(exits.begin(), exits.end(), [&](const Exit& x) { return x.letter == letter; });
+        if (target != room) {
+            EXPECT_TRUE(used) << "exit " << letter << " to room " << target << " has no door";
+        }
+        if (!used) continue;
+        const rt::RoomDef* to = e.roomDef(target);
+        ASSERT_NE(to, nullptr);
+        EXPECT_TRUE(placesMarker(*to, letter)) << to->name << " lacks marker " << letter;
     }
+    EXPECT_EQ(qm::global.nextroomX, room);
+}
+
+void RoomFiles::markersStandInsideTheirDoors(int room) {
+    SCOPED_TRACE(e.roomDef(room)->name);
+    enter(room);
+    if (rt::instance_number<qm::obj_player>() == 0) return;
+    const qm::obj_player& p = player();
+    const std::vector<Exit> exits = exitsOfRoom();
+    for (auto [letter, m] : markersOfRoom()) {
+        SCOPED_TRACE("marker " + letter);
+        const rt::Box feet = p.bboxAt(m->x, m->y);
+        EXPECT_FALSE(rt::place_meeting<qm::par_solid>(p, m->x, m->y)) << "in a wall";
+        double nearest = 1e9;
+        for (const Exit& x : exits) {
+            EXPECT_FALSE(feet.overlaps(x.box)) << "on the exit " << x.letter;
+            if (x.letter == letter) nearest = std::min(nearest, gap(feet, x.box));
+        }
+        // Markers of arrivals without an exit of their letter (the office) stand anywhere.
+        if (nearest < 1e9) {
+            EXPECT_LE(nearest, 8) << "far from its exit";
+        }
+    }
+}
+
+void RoomFiles::everyExitIsReachedFromEveryMarker(int room) {
+    SCOPED_TRACE(e.roomDef(room)->name);
+    enter(room);
+    // The ride room's hidden player goes nowhere.
+    if (rt::instance_number<qm::obj_player>() == 0 || !player().visible) return;
+    const qm::obj_player& p = player();
+    Reach reach(p);
+    const std::vector<Exit> exits = exitsOfRoom();
+    std::vector<std::pair<std::string, std::pair<int, int>>> starts;
+    for (auto [letter, m] : markersOfRoom()) starts.push_back({"marker " + letter, {int(m->x), int(m->y)}});
+    starts.push_back({"the placed player", {int(p.x), int(p.y)}});
+    for (const auto& [what, pos] : starts) {
+        SCOPED_TRACE(what);
+        bool escaped = false;
+        std::vector<rt::Box> doors;
+        for (const Exit& x : exits)
+            if (x.walkInto) doors.push_back(x.box);
+        const auto seen = reach.from(pos.first, pos.second, escaped, doors);
+        EXPECT_FALSE(escaped) << "the walk leaves the room";
+        for (const Exit& x : exits) {
+            // A door is walked into; a ladder or lift is used from within
+            // 3 px of it (or standing on it).
+            rt::Box near = x.walkInto ? x.box : rt::Box{x.box.left - 3, x.box.top - 3, x.box.right + 3, x.box.bottom + 3};
+            bool reached = std::any_of(seen.begin(), seen.end(), [&](const std::pair<int, int>& s) {
+                return reach.feet(s.first, s.second).overlaps(near);
+            });
+            EXPECT_TRUE(reached) << "exit " << x.letter << " cannot be reached";
+        }
+    }
+}
+
+TEST_F(RoomFiles, EveryRoomOfTheMinesIsLaidOutAndHoldsOnePlayer) {
+    for (int room : mines()) laidOutWithOnePlayer(room);
+}
+
+TEST_F(RoomFiles, EveryRoomOfTheMinesFillsTheView) {
+    for (int room : mines()) fillsTheView(room);
 }
 
 TEST_F(RoomFiles, EveryExitHasItsDoorAndItsTargetTheMarker) {
-    for (int room : mines()) {
-        SCOPED_TRACE(e.roomDef(room)->name);
-        enter(room);
-        const std::vector<Exit> exits = exitsOfRoom();
-        for (char l : std::string("ABCD")) {
-            const std::string letter(1, l);
-            const int target = int(qm::exit_room(letter));
-            const bool used = std::any_of(exits.begin(), exits.end(), [&](const Exit& x) { return x.letter == letter; });
-            if (target != room) {
-                EXPECT_TRUE(used) << "exit " << letter << " to room " << target << " has no door";
-            }
-            if (!used) continue;
-            const rt::RoomDef* to = e.roomDef(target);
-            ASSERT_NE(to, nullptr);
-            EXPECT_TRUE(placesMarker(*to, letter)) << to->name << " lacks marker " << letter;
-        }
-        EXPECT_EQ(qm::global.nextroomX, room);
-    }
+    for (int room : mines()) exitsHaveDoorsAndTargetMarkers(room);
 }
 
 TEST_F(RoomFiles, MarkersStandOneStepInsideTheirDoorsOnFreeFloor) {
-    for (int room : mines()) {
-        SCOPED_TRACE(e.roomDef(room)->name);
-        enter(room);
-        if (rt::instance_number<qm::obj_player>() == 0) continue;
-        const qm::obj_player& p = player();
-        const std::vector<Exit> exits = exitsOfRoom();
-        for (auto [letter, m] : markersOfRoom()) {
-            SCOPED_TRACE("marker " + letter);
-            const rt::Box feet = p.bboxAt(m->x, m->y);
-            EXPECT_FALSE(rt::place_meeting<qm::par_solid>(p, m->x, m->y)) << "in a wall";
-            double nearest = 1e9;
-            for (const Exit& x : exits) {
-                EXPECT_FALSE(feet.overlaps(x.box)) << "on the exit " << x.letter;
-                if (x.letter == letter) nearest = std::min(nearest, gap(feet, x.box));
-            }
-            // Markers of arrivals without an exit of their letter (the office) stand anywhere.
-            if (nearest < 1e9) {
-                EXPECT_LE(nearest, 8) << "far from its exit";
-            }
-        }
-    }
+    for (int room : mines()) markersStandInsideTheirDoors(room);
 }
 
 // A crate or a rock is no floor: the player's feet cannot stand anywhere on
@@ -230,35 +279,19 @@ TEST_F(RoomFiles, CratesAndRocksStandInTheWay) {
 }
 
 TEST_F(RoomFiles, FromEveryMarkerThePlayerReachesEveryExit) {
-    for (int room : mines()) {
-        SCOPED_TRACE(e.roomDef(room)->name);
-        enter(room);
-        // The ride room's hidden player goes nowhere.
-        if (rt::instance_number<qm::obj_player>() == 0 || !player().visible) continue;
-        const qm::obj_player& p = player();
-        Reach reach(p);
-        const std::vector<Exit> exits = exitsOfRoom();
-        std::vector<std::pair<std::string, std::pair<int, int>>> starts;
-        for (auto [letter, m] : markersOfRoom()) starts.push_back({"marker " + letter, {int(m->x), int(m->y)}});
-        starts.push_back({"the placed player", {int(p.x), int(p.y)}});
-        for (const auto& [what, pos] : starts) {
-            SCOPED_TRACE(what);
-            bool escaped = false;
-            std::vector<rt::Box> doors;
-            for (const Exit& x : exits)
-                if (x.walkInto) doors.push_back(x.box);
-            const auto seen = reach.from(pos.first, pos.second, escaped, doors);
-            EXPECT_FALSE(escaped) << "the walk leaves the room";
-            for (const Exit& x : exits) {
-                // A door is walked into; a ladder or lift is used from within
-                // 3 px of it (or standing on it).
-                rt::Box near = x.walkInto ? x.box : rt::Box{x.box.left - 3, x.box.top - 3, x.box.right + 3, x.box.bottom + 3};
-                bool reached = std::any_of(seen.begin(), seen.end(), [&](const std::pair<int, int>& s) {
-                    return reach.feet(s.first, s.second).overlaps(near);
-                });
-                EXPECT_TRUE(reached) << "exit " << x.letter << " cannot be reached";
-            }
-        }
+    for (int room : mines()) everyExitIsReachedFromEveryMarker(room);
+}
+
+// The forest, the tundra and the circus: each room laid out, every exit
+// with its door or ladder and the marker it leads to, and every exit within
+// the player's reach from wherever he arrives.
+TEST_F(RoomFiles, TheRoomChecksOverRooms27To50) {
+    for (int room : chapter2()) {
+        laidOutWithOnePlayer(room);
+        fillsTheView(room);
+        exitsHaveDoorsAndTargetMarkers(room);
+        markersStandInsideTheirDoors(room);
+        everyExitIsReachedFromEveryMarker(room);
     }
 }
 
