@@ -1,11 +1,14 @@
 #include "chapter1/register.h"
 
+#include "chapter1/first_meeting.h"
 #include "chapter1/lasers.h"
 #include "chapter1/levers.h"
 
 namespace qm {
 
 void register_chapter1_types(rt::Registry& r) {
+    r.add<obj_kestrin_1>();
+    r.add<obj_kestrintrigger>();
     r.add<obj_lasers>();
     r.add<obj_red_groundswitch>();
     r.add<obj_lever>();

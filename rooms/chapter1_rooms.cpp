@@ -9,7 +9,7 @@
 #include "dialogue/links.h"
 #include "overworld/solids.h"
 #include "overworld/talk.h"
-#include "rooms/music.h"
+#include "core/music.h"
 #include "runtime/api.h"
 #include "shell/fades.h"
 

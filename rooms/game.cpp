@@ -3,12 +3,14 @@
 #include "attacks/register.h"
 #include "battle/register.h"
 #include "chapter1/register.h"
+#include "chapter1/texts.h"
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
 #include "overworld/register.h"
 #include "rooms/overworld_rooms.h"
 #include "runtime/engine.h"
+#include "scenes/scene_texts.h"
 #include "shell/register.h"
 
 namespace qm {
@@ -23,6 +25,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_chapter1_types(e.registry);
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
+    if (!load_scene_texts(dataDir + "/text/chapter1.txt", chapter1_texts(), error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }
 

@@ -1,4 +1,4 @@
-#include "rooms/music.h"
+#include "core/music.h"
 
 #include "runtime/api.h"
 

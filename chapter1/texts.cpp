@@ -1,0 +1,19 @@
+#include "chapter1/texts.h"
+
+namespace qm {
+
+namespace {
+
+const TextNeed kTexts[] = {
+    // the first meeting and the spear tutorial
+    {"meeting.first", 11},
+    {"meeting.after", 7},
+    {"meeting.kind", 4},
+    {"meeting.loser", 4},
+};
+
+}  // namespace
+
+std::span<const TextNeed> chapter1_texts() { return kTexts; }
+
+}  // namespace qm
