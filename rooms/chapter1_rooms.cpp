@@ -25,11 +25,13 @@ void removeAll(const char* type) {
     for (rt::GameObject* o : std::vector(instances_named(type))) o->destroy();
 }
 
-void room(rt::Engine& e, int index, std::function<void()> code) {
-    if (rt::RoomDef* def = e.roomDef(index)) def->creationCode = std::move(code);
-}
+void room(rt::Engine& e, int index, std::function<void()> code) { set_room_code(e, index, std::move(code)); }
 
 }  // namespace
+
+void set_room_code(rt::Engine& e, int index, std::function<void()> code) {
+    if (rt::RoomDef* def = e.roomDef(index)) def->creationCode = std::move(code);
+}
 
 void set_exits(int here, std::initializer_list<Exit> exits) {
     global.nextroomA = global.nextroomB = global.nextroomC = global.nextroomD = global.nextroomX = here;

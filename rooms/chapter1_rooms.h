@@ -4,6 +4,7 @@
 // ends) is in the room's file in data/rooms/.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 namespace rt {
@@ -14,6 +15,9 @@ namespace qm {
 
 // Sets the creation code of every room of chapter 1; the rooms must be registered.
 void register_chapter1_rooms(rt::Engine& e);
+
+// Sets the creation code of room `index`, when the room is registered.
+void set_room_code(rt::Engine& e, int index, std::function<void()> code);
 
 // Sets global.nextroomA..D and X: every exit to `here`, then the listed ones.
 struct Exit {

@@ -18,9 +18,7 @@ namespace qm {
 
 namespace {
 
-void room(rt::Engine& e, int index, std::function<void()> code) {
-    if (rt::RoomDef* def = e.roomDef(index)) def->creationCode = std::move(code);
-}
+void room(rt::Engine& e, int index, std::function<void()> code) { set_room_code(e, index, std::move(code)); }
 
 // The lasers of an ice-block room that start dark: the first `dark` of them
 // in placement order (the horizontal ones are lasers too).
