@@ -4,27 +4,27 @@
 
 #include "battle/bubbles.h"
 #include "battle/depths.h"
+#include "battle/monster_slot.h"
 #include "battle/named.h"
 #include "core/helpers.h"
 #include "runtime/api.h"
 
 namespace qm {
 
+rt::GameObject* slot_picture(const rt::TypeInfo& type, int slot, const char* sprite) {
+    if (rt::GameObject* p = first_named(type.name)) return p;
+    obj_monster* m = monster_slot(slot);
+    if (!m) return nullptr;
+    rt::GameObject* p = create_named(type.name, m->x, m->y);
+    if (!p) return nullptr;
+    p->sprite_index = spr(sprite);
+    m->anim_object = p->id;
+    return p;
+}
+
 void obj_blindghost::onStep() {
-    phase_ += 6;
-    y = ystart + 3 * degsin(phase_);
-}
-
-void obj_battlezavovo::onCreate() {
-    obj_battlepicture::onCreate();
-    sprite_index = spr("spr_zavovobattle");
-    image_speed = 0.1;
-    create_bubble(BubbleKind::Small, 540, 140, true);
-}
-
-void obj_battlezavovo::onStep() {
-    angle_ += 5;
-    y += 0.8 * degsin(angle_);
+    phase_ += 3;
+    y = ystart + 3 * degcos(phase_);
 }
 
 void obj_railway_battlebg::onCreate() { depth = depth::background; }

@@ -6,6 +6,11 @@
 
 namespace qm {
 
+// The picture of slot n's monster, made anew at the slot when its set-up
+// left none, so that the attacks that drive it always find one; null
+// without the slot.
+rt::GameObject* slot_picture(const rt::TypeInfo& type, int slot, const char* sprite);
+
 class obj_sadmushroom : public obj_battlepicture {
     RT_OBJECT(obj_sadmushroom, obj_battlepicture)
 };
@@ -38,35 +43,6 @@ private:
 
 class obj_laptopboy : public obj_battlepicture {
     RT_OBJECT(obj_laptopboy, obj_battlepicture)
-};
-
-class obj_battleruraze : public obj_battlepicture {
-    RT_OBJECT(obj_battleruraze, obj_battlepicture)
-};
-
-class obj_battlevudude : public obj_battlepicture {
-    RT_OBJECT(obj_battlevudude, obj_battlepicture)
-};
-
-class obj_battlesnotch : public obj_battlepicture {
-    RT_OBJECT(obj_battlesnotch, obj_battlepicture)
-};
-
-// The ghost guide watching the circus battle, with the small bubble that
-// nothing writes into; it bobs 0.8 px on a sine that turns 5 degrees a frame.
-class obj_battlezavovo : public obj_battlepicture {
-    RT_OBJECT(obj_battlezavovo, obj_battlepicture)
-public:
-    void onCreate() override;
-    void onStep() override;
-
-private:
-    double angle_ = 0;
-};
-
-// The memory game of 西蒙, hidden until its attack shows it.
-class obj_simonsays_sequence : public rt::GameObject {
-    RT_OBJECT(obj_simonsays_sequence, rt::GameObject)
 };
 
 // The minecart battle's background: two rails running to the horizon.

@@ -5,7 +5,6 @@
 
 #include "attacks/pictures.h"
 #include "attacks/plain.h"
-#include "attacks/progressors.h"
 #include "attacks/tutorial.h"
 #include "battle/attack_registry.h"
 #include "battle/border.h"
@@ -58,34 +57,11 @@ void register_mines_attacks() {
     add("atk_zivad_3", 0, shape(202, 390, 140, 1.3, 0, 0, 90, 6, 18, 4));
 }
 
-void register_forest_attacks() {
-    add("atk_icecream", 27, shape(220, 390, 140, 1.2, 0, 0, 90, 4, 15, 5));
-    add("atk_snowboy", 28, shape(220, 390, 140, 1.2, 0, 0, 90, 6, 14, 4));
-    attack_register("atk_clouds", 50, [] {
-        plain_attack(shape(220, 390, 140, 1.5, 0, 0, 0, monster_slot(1) ? 7.5 : 3, 22, 4));
-    });
-    attack_register("atk_blindghost", 29, [] {
-        plain_attack(shape(250, 390, 140, 1, 0, 0, 0, 7.5, 26, 4));
-        if (obj_border* box = the_border()) box->my_dbox = 5;
-    });
-    add("atk_yeknom", 30, shape(240, 390, 140, 1, 0, 0, 90, 7.5, 24, 5));
-    add("atk_simon", 31, shape(250, 390, 140, 1, 0, 0, 90, 5, 30, 4));
-    add("atk_laptop", 32, shape(220, 390, 140, 1.6, -40, 0, 90, 7.5, 24, 5));
+// Seally's turns, until her own attacks come.
+void register_seally_stand_ins() {
     add("atk_seally_1", 0, shape(250, 320, 140, 1, 0, 0, 270, 7.5, 24, 5));
     add("atk_seally_2", 0, shape(200, 390, 190, 1.2, 0, 30, 270, 7, 14, 5));
     add("atk_seally_3", 0, shape(200, 390, 190, 1.2, 0, 30, 270, 7, 12, 5));
-    for (int n = 1; n <= 9; ++n) {
-        PlainAttack orange = shape(220, 390, 140, 3, 0, 0, 90, 5, 12, 4);
-        orange.orange = true;
-        add("atk_rurazevudude_" + string_num(n), 0, orange);
-        attack_register("atk_zavovo_" + string_num(n), 0, [orange, n] {
-            PlainAttack a = orange;
-            a.seconds = n == 1 ? 9 : 5;
-            plain_attack(a);
-            // Each of these turns starts with the soul out of harm's way.
-            if (obj_heartmove* soul = the_soul()) rt::event_user(*soul, 0);
-        });
-    }
 }
 
 }  // namespace
@@ -96,7 +72,7 @@ void register_attacks(rt::Registry& r) {
     attack_register("atk_kestrin_spear", 34, atk_kestrin_spear);
     script_register("scr_bramkintut_setup", scr_bramkintut_setup);
     register_mines_attacks();
-    register_forest_attacks();
+    register_seally_stand_ins();
 
     r.add<obj_bramkintut_ev>();
     r.add<obj_kestrinspears_dispencer>();
@@ -105,8 +81,6 @@ void register_attacks(rt::Registry& r) {
     r.add<obj_plaindispenser>();
     r.add<obj_plainbullet>();
     r.add<obj_plainshot>();
-    r.add<obj_rurazevudude_actingprogressor>();
-    r.add<obj_zavovo_actingprogressor>();
     r.add<obj_sadmushroom>();
     r.add<obj_gary>();
     r.add<obj_notepad>();
@@ -114,11 +88,6 @@ void register_attacks(rt::Registry& r) {
     r.add<obj_clouddaughter>();
     r.add<obj_blindghost>();
     r.add<obj_laptopboy>();
-    r.add<obj_battleruraze>();
-    r.add<obj_battlevudude>();
-    r.add<obj_battlesnotch>();
-    r.add<obj_battlezavovo>();
-    r.add<obj_simonsays_sequence>();
     r.add<obj_railway_battlebg>();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/bubbles.h"
+#include "battle/controller.h"
 #include "battle/monster_slot.h"
 #include "battle/roster.h"
 #include "core/globals.h"
@@ -60,13 +61,20 @@ MonsterRecord billy() {
             .bubble = {BubbleKind::Wide, -5, -10, true},
             .picture = "obj_battleruraze",
             .pictureSprite = "spr_ruraze",
-            .pictureSpeed = 0.1,
             .hurtSprite = "spr_ruraze_hurt",
             .acts = {{"查看", {"* 比 利 - 攻 击 力 _ 防 御 力 999,^1 &  他 总 是 拿 弟 弟 斯 密 祈&  寻 开 心 。"}},
                      {"劝说", {"   "}}},
             .plain = {" "},
             .setUp =
                 [](obj_monster& m) {
+                    if (global.battlename == "比利特雷弗") {
+                        // The circus battle greets like any other.
+                        if (obj_battlecontroller* c = the_controller()) {
+                            c->msg_greet = "* 比 利 和 特 雷 弗 挡 住 了 &  你 的 去 路 。";
+                            c->openGreeting();
+                        }
+                        return;
+                    }
                     if (!on_killing_route()) return;
                     // On the killing route the brothers talk over each other
                     // in the bubbles above them, and only look.
@@ -128,7 +136,6 @@ MonsterRecord trevor() {
             .bubble = {BubbleKind::Wide, 430, 70, false, true},
             .picture = "obj_battlevudude",
             .pictureSprite = "spr_vudude",
-            .pictureSpeed = 0.1,
             .hurtSprite = "spr_vudude_hurt",
             .exp = 89,
             .acts = {{"查看", {"* 特 雷 弗 - 攻 击 力 _ 防 御 力 999,^1 有 &  一 长 串 笑 话 , 但 他 的#  兄 弟 从 不 让 他 讲 。"}},
@@ -187,7 +194,6 @@ MonsterRecord snotch_record() {
             .bubble = {BubbleKind::Short, 320, 130, false, true},
             .picture = "obj_battlesnotch",
             .pictureSprite = "spr_snotch",
-            .pictureSpeed = 0.1,
             .hurtSprite = "spr_snotch_hurt",
             .exp = 89,
             .acts = {{"查看", {"* 斯 诺 奇 - 攻 击 力 _ 防 御 力 999^1#* 一 个 终 于 回 到 了 他 原 来 形 态&  的 幽 灵 。"}}},

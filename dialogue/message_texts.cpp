@@ -34,6 +34,9 @@ const TextNeed kNeeded[] = {
     {"hp.regained", 1}, {"hp.maxed", 1},
     {"throw.lines", 6}, {"flee.lines", 4},
     {"testlines.missing", 1},
+    {"persuade.0", 2}, {"persuade.1", 2}, {"persuade.2", 2}, {"persuade.3", 2}, {"persuade.4", 2},
+    {"persuade.5", 1}, {"persuade.6", 2}, {"persuade.7", 2}, {"persuade.8", 1}, {"persuade.9", 1},
+    {"lesson", 10},
 };
 
 const std::array<std::string_view, 3> kFields{"{gold}", "{hp}", "{item}"};

@@ -1,5 +1,7 @@
 #include "rooms/game.h"
 
+#include "attacks/forest/register.h"
+#include "attacks/ghosts/register.h"
 #include "attacks/register.h"
 #include "battle/register.h"
 #include "chapter1/register.h"
@@ -21,6 +23,8 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_dialogue_types(e.registry);
     register_battle_types(e.registry);
     register_attacks(e.registry);
+    register_forest_attacks(e.registry);
+    register_ghost_attacks(e);
     register_overworld_types(e.registry);
     register_chapter1_types(e.registry);
     register_overworld_rooms(e);
