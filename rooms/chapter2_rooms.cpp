@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/music.h"
 #include "core/room_table.h"
 #include "dialogue/links.h"
 #include "rooms/chapter1_rooms.h"
-#include "rooms/music.h"
 #include "rooms/route.h"
 #include "runtime/api.h"
 #include "runtime/engine.h"
