@@ -9,7 +9,6 @@
 #include "chapter1/levers.h"
 #include "overworld/fields.h"
 #include "overworld/player.h"
-#include "overworld/solids.h"
 #include "overworld/sounds.h"
 #include "runtime/api.h"
 
@@ -41,15 +40,21 @@ void stop(const char* name) {
 
 // ---------------------------------------------------------------- obj_lasers
 
+constexpr double kCell = 10;  // the beam picture's cell, tiled over the area
+
 void obj_lasers::onCreate() {
-    sprite_index = rt::sprite_find("spr_area");
+    sprite_index = rt::sprite_find("spr_laser_h");
     image_speed = 0;
+    image_xscale = image_yscale = 2;  // 20 x 20 unless placed otherwise
 }
 
 bool obj_lasers::setField(std::string_view key, std::string_view value) {
     if (key == "index") return field_number(value, index) && index >= 0 && index <= 2;
     if (key == "on") return field_number(value, on);
-    return set_area_field(*this, key, value);
+    double v = 0;
+    if ((key != "width" && key != "height") || !field_number(value, v) || v <= 0) return false;
+    (key == "width" ? image_xscale : image_yscale) = v / kCell;
+    return true;
 }
 
 void obj_lasers::onStep() {
@@ -86,15 +91,15 @@ void obj_lasers::channelRules() {
     if (rt::room() == room_mines12 && global.flag[8] == 2) on = 0;
 }
 
+// Beam cells across the area, running the long way.
 void obj_lasers::onDraw() {
     const int spr = rt::sprite_find(image_xscale >= image_yscale ? "spr_laser_h" : "spr_laser_v");
     if (spr < 0) return;
-    const int w = rt::sprite_get_width(spr), h = rt::sprite_get_height(spr);
-    for (double yy = 0; yy < image_yscale; yy += h)
-        for (double xx = 0; xx < image_xscale; xx += w)
-            rt::draw_sprite_part_ext(spr, image_index, 0, 0, int(std::min<double>(w, image_xscale - xx)),
-                                     int(std::min<double>(h, image_yscale - yy)), x + xx, y + yy, 1, 1, rt::c_white,
-                                     image_alpha);
+    const double w = image_xscale * kCell, h = image_yscale * kCell;
+    for (double yy = 0; yy < h; yy += kCell)
+        for (double xx = 0; xx < w; xx += kCell)
+            rt::draw_sprite_part_ext(spr, image_index, 0, 0, int(std::min(kCell, w - xx)), int(std::min(kCell, h - yy)),
+                                     x + xx, y + yy, 1, 1, rt::c_white, image_alpha);
 }
 
 void lasers_set(double channel, int lit) {

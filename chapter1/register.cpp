@@ -1,5 +1,6 @@
 #include "chapter1/register.h"
 
+#include "chapter1/bulb.h"
 #include "chapter1/first_meeting.h"
 #include "chapter1/lasers.h"
 #include "chapter1/levers.h"
@@ -16,6 +17,7 @@ void register_chapter1_types(rt::Registry& r) {
     r.add<obj_kestrinlasers>();
     r.add<obj_colorful_lever>();
     r.add<obj_blue_lever>();
+    r.add<obj_lbulber>();
 }
 
 }  // namespace qm

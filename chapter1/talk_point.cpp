@@ -18,6 +18,18 @@ void say_with_companion() {
     rt::engine().createByName("obj_face_kestrintalk", rt::view_xview() + 30, rt::view_yview() + (top ? 20 : 175));
 }
 
+bool talk_triggered(const rt::GameObject& obj) {
+    if (writer_exists() || rt::instance_exists<obj_CMenu>() || !keyboard_multicheck_pressed(0)) return false;
+    return facing_test(obj, 3).pass;
+}
+
+bool set_second_page_field(std::string_view key, std::string_view value, PageList& list) {
+    long i = 0;
+    if (!field_index(key, "msg2", kPages, i)) return false;
+    list[size_t(i)] = std::string(value);
+    return true;
+}
+
 void TalkPoint::onCreate() {
     sprite_index = rt::sprite_find("spr_area");
     visible = false;
@@ -25,17 +37,11 @@ void TalkPoint::onCreate() {
 }
 
 bool TalkPoint::setField(std::string_view key, std::string_view value) {
-    long i = 0;
-    if (field_index(key, "msg2", kPages, i)) {
-        msg2[size_t(i)] = std::string(value);
-        return true;
-    }
-    return setTalkField(key, value) || set_area_field(*this, key, value);
+    return set_second_page_field(key, value, msg2) || setTalkField(key, value) || set_area_field(*this, key, value);
 }
 
 void TalkPoint::onStep() {
-    if (writer_exists() || rt::instance_exists<obj_CMenu>() || !keyboard_multicheck_pressed(0)) return;
-    if (facing_test(*this, 3).pass) event_user(*this, 0);
+    if (talk_triggered(*this)) event_user(*this, 0);
 }
 
 void TalkPoint::onUserEvent(int n) {

@@ -27,6 +27,12 @@ protected:
     virtual bool companion() const { return false; }
 };
 
+// The talk trigger of a talk object: no box and no menu open, Confirm
+// pressed, and the player beside `obj` facing it, or inside it.
+bool talk_triggered(const rt::GameObject& obj);
+// Reads msg2[N] into `list`; false for another key.
+bool set_second_page_field(std::string_view key, std::string_view value, PageList& list);
+
 // Opens the companion's box in the half of the view away from the player,
 // with her portrait beside it.
 void say_with_companion();
