@@ -1,6 +1,7 @@
 #include "chapter1/register.h"
 
 #include "chapter1/bulb.h"
+#include "chapter1/companion.h"
 #include "chapter1/first_meeting.h"
 #include "chapter1/lasers.h"
 #include "chapter1/levers.h"
@@ -10,6 +11,15 @@ namespace qm {
 void register_chapter1_types(rt::Registry& r) {
     r.add<obj_kestrin_1>();
     r.add<obj_kestrintrigger>();
+    r.add<CompanionActor>();
+    r.add<obj_kestrin_2>();
+    r.add<obj_kestrin_3>();
+    r.add<obj_kestrin_4>();
+    r.add<obj_kestrin_7>();
+    r.add<obj_kestrin_8>();
+    r.add<obj_kestrin_9>();
+    r.add<obj_kestrin_10>();
+    r.add<obj_kestrinblock>();
     r.add<obj_lasers>();
     r.add<obj_red_groundswitch>();
     r.add<obj_lever>();

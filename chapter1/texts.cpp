@@ -10,6 +10,8 @@ const TextNeed kTexts[] = {
     {"meeting.after", 7},
     {"meeting.kind", 4},
     {"meeting.loser", 4},
+    // the companion's block at the first save point
+    {"block.greeting", 2},
 };
 
 }  // namespace
