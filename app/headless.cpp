@@ -1,6 +1,4 @@
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <variant>
 
 #include "app/dump.h"
@@ -10,6 +8,7 @@
 #include "platform/sdl/sdl_assets.h"
 #include "rooms/game.h"
 #include "runtime/engine.h"
+#include "runtime/files.h"
 #include "runtime/render.h"
 
 namespace qm {
@@ -38,15 +37,15 @@ int finish_run(rt::Engine& e, const Options& opt, const std::string& ended) {
 int run_headless(const Options& opt) {
     std::optional<rt::headless::InputScript> script;
     if (!opt.input.empty()) {
-        std::ifstream in(opt.input, std::ios::binary);
-        if (!in) {
-            std::cerr << "quillmoor: cannot read the input script " << opt.input << "\n";
+        // A folder or a FIFO given as the script is refused, never read as
+        // an empty script or waited on.
+        std::string error;
+        auto text = rt::read_regular_file(opt.input, error);
+        if (!text) {
+            std::cerr << "quillmoor: the input script " << opt.input << ": " << error << "\n";
             return 2;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string error;
-        script = rt::headless::InputScript::parse(ss.str(), opt.input, error);
+        script = rt::headless::InputScript::parse(*text, opt.input, error);
         if (!script) {
             std::cerr << error << "\n";
             return 2;

@@ -1,5 +1,8 @@
 #include "core/room_table.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "runtime/engine.h"
 
 namespace qm {
@@ -9,6 +12,8 @@ void register_rooms(rt::Engine& e) {
         rt::RoomDef def;
         def.index = index;
         def.name = name;
+        def.needsFile = std::find(std::begin(kRoomsWithoutFile), std::end(kRoomsWithoutFile), index) ==
+                        std::end(kRoomsWithoutFile);
         e.addRoom(std::move(def));
     };
 #define QM_ADD_ROOM(index, name) add(index, #name);

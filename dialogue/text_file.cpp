@@ -1,7 +1,7 @@
 #include "dialogue/text_file.h"
 
-#include <fstream>
 
+#include "runtime/data_file.h"
 #include "runtime/utf8.h"
 
 namespace qm {
@@ -29,20 +29,20 @@ std::string page_fault(const std::string& page) {
 
 bool read_text_file(const std::string& path, std::string_view kind, std::span<const TextNeed> needs,
                     const std::function<std::string(const std::string&)>& extra, TextMap& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the " + std::string(kind) + "s";
+    std::string text;
+    if (!rt::read_data_file(path, text, error)) {
+        error += " (the " + std::string(kind) + "s)";
         return false;
     }
     TextMap loaded;
     std::map<std::string, int, std::less<>> startLine;
-    std::string line, current;
+    std::string current;
     int n = 0;
     auto fail = [&](int at, const std::string& what) {
         error = path + ":" + std::to_string(at) + ": " + what;
         return false;
     };
-    while (std::getline(in, line)) {
+    for (const std::string& line : rt::data_lines(text)) {
         ++n;
         const std::string t = trim(line);
         if (t.empty() || t[0] == '#') continue;

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "runtime/data_file.h"
 
 namespace rt {
 
@@ -164,13 +165,11 @@ void Palette::set(char code, uint8_t r, uint8_t g, uint8_t b) {
 int Palette::count() const { return int(std::count(known_.begin(), known_.end(), true)); }
 
 bool Palette::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the palette";
-        return false;
-    }
-    std::string raw;
-    for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
+    std::string text;
+    if (!read_data_file(path, text, error)) return false;
+    int lineNo = 0;
+    for (const std::string& raw : data_lines(text)) {
+        ++lineNo;
         std::string line = trimmed(raw);
         if (line.empty() || line[0] == '#') continue;
         int rgb[3];
@@ -193,22 +192,23 @@ bool Palette::load(const std::string& path, std::string& error) {
         }
         set(line[0], uint8_t(rgb[0]), uint8_t(rgb[1]), uint8_t(rgb[2]));
     }
+    if (count() == 0) {
+        error = path + ": no colours, only comments";
+        return false;
+    }
     return true;
 }
 
 // ---------------------------------------------------------------- pictures
 
 bool load_art_file(const std::string& path, const Palette& palette, SpriteStore& sprites, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the picture file";
-        return false;
-    }
-    std::string raw;
+    std::string text;
+    if (!read_data_file(path, text, error)) return false;
     bool inside = false;
     PictureText pic;
-    int lineNo = 1;
-    for (; std::getline(in, raw); ++lineNo) {
+    int lineNo = 0, pictures = 0;
+    for (const std::string& raw : data_lines(text)) {
+        ++lineNo;
         std::string line = trimmed(raw);
         if (line.empty() || line[0] == '#') continue;
         std::string msg;
@@ -223,6 +223,7 @@ bool load_art_file(const std::string& path, const Palette& palette, SpriteStore&
         } else if (line == "end") {
             if (!finish(path, pic, palette, sprites, error)) return false;
             inside = false;
+            ++pictures;
         } else if (line == "--") {
             pic.frames.emplace_back();
         } else if (checkRow(line, pic.frames.back(), palette, msg)) {
@@ -234,6 +235,10 @@ bool load_art_file(const std::string& path, const Palette& palette, SpriteStore&
     }
     if (inside) {
         error = where(path, pic.line) + "the picture of " + pic.sprite + " has no closing 'end'";
+        return false;
+    }
+    if (pictures == 0) {
+        error = path + ": no pictures, only comments";
         return false;
     }
     return true;

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
+#include "runtime/data_file.h"
 #include "runtime/tinyfont.h"
 #include "runtime/utf8.h"
 
@@ -59,14 +60,6 @@ bool parseInt(const std::string& s, int& out) {
     return r.ec == std::errc() && r.ptr == e;
 }
 
-bool parseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    in >> out;
-    return !in.fail() && in.peek() == std::char_traits<char>::eof();
-}
-
 bool validName(const std::string& s) {
     if (s.empty()) return false;
     for (char c : s)
@@ -75,26 +68,28 @@ bool validName(const std::string& s) {
 }
 
 // Reads a manifest file line by line; `fn` gets the fields and sets an error
-// message (without the location) when the line is wrong.
+// message (without the location) when the line is wrong. A file without a
+// single entry is refused: its pictures, sounds or fonts would be missing.
 template <class F>
 bool eachLine(const std::string& path, std::string& error, F fn) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open file";
-        return false;
-    }
-    std::string line;
-    int lineNo = 0;
+    std::string text;
+    if (!read_data_file(path, text, error)) return false;
+    int lineNo = 0, entries = 0;
     std::vector<std::string> fields;
-    while (std::getline(in, line)) {
+    for (const std::string& line : data_lines(text)) {
         ++lineNo;
-        size_t p = line.find_first_not_of(" \t\r");
+        size_t p = line.find_first_not_of(" \t");
         if (p == std::string::npos || line[p] == '#') continue;
         std::string msg;
         if (!splitFields(line, fields, msg) || !fn(fields, lineNo, msg)) {
             error = path + ":" + std::to_string(lineNo) + ": " + msg;
             return false;
         }
+        ++entries;
+    }
+    if (entries == 0) {
+        error = path + ": no entries, only comments";
+        return false;
     }
     return true;
 }
@@ -168,6 +163,10 @@ bool SpriteStore::loadManifest(const std::string& path, std::string& error) {
         }
         if (s.frames < 1 || s.frames > 1024) {
             msg = "FRAMES must be 1 to 1024, got " + std::to_string(s.frames);
+            return false;
+        }
+        if (std::abs(s.xorig) > 8192 || std::abs(s.yorig) > 8192) {
+            msg = "the origin must lie within 8192 pixels of the frame";
             return false;
         }
         if (s.w < 1 || s.h < 1 || s.w > 8192 || s.h > 8192) {
@@ -245,7 +244,7 @@ void SpriteStore::loadImages(const std::string& folder, ImageLoader* loader) {
         s.images.clear();
         std::string path = folder + "/" + s.name + ".png";
         std::error_code ec;
-        if (loader && fs::exists(path, ec)) {
+        if (loader && fs::is_regular_file(path, ec)) {
             Image strip;
             std::string err;
             if (!loader->load(path, strip, err)) {
@@ -381,6 +380,7 @@ bool FontStore::loadList(const std::string& path, std::string& error) {
         }
         fs::path file(f[2]);
         fi.file = file.is_absolute() ? file.string() : (folder / file).lexically_normal().string();
+
         fi.lineHeight = fi.size;
         numberLine[fi.number] = lineNo;
         nameLine[fi.name] = lineNo;
@@ -400,7 +400,10 @@ bool FontStore::open(GlyphSource* source, std::string& error) {
         auto it = faces.find(key);
         if (it == faces.end()) {
             std::string err;
-            if (!source->open(fi.file, fi.size, err)) {
+            std::error_code ec;
+            // A FIFO or a folder would block or fail deep in the font library.
+            if (!fs::is_regular_file(fi.file, ec)) err = fi.file + ": missing or not a regular file";
+            if (!err.empty() || !source->open(fi.file, fi.size, err)) {
                 error = "font " + std::to_string(number) + " (" + fi.name + "): " + err;
                 source_ = nullptr;
                 return false;
@@ -493,7 +496,7 @@ bool SoundStore::loadManifest(const std::string& path, std::string& error) {
             msg = "the kind must be sound or music, got '" + f[1] + "'";
             return false;
         }
-        if (!parseDouble(f[2], s.length) || !(s.length > 0) || s.length > 36000) {
+        if (!data_number(f[2], 0, 36000, s.length) || !(s.length > 0)) {
             msg = "LENGTH_SECONDS must be a number of seconds above 0, got '" + f[2] + "'";
             return false;
         }
@@ -531,7 +534,7 @@ void SoundStore::findFiles(const std::string& folder) {
         for (const char* ext : {".ogg", ".wav"}) {
             std::string path = folder + "/" + s.name + ext;
             std::error_code ec;
-            if (fs::exists(path, ec)) {
+            if (fs::is_regular_file(path, ec)) {
                 s.file = path;
                 break;
             }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "runtime/data_file.h"
+#include "runtime/files.h"
 
 namespace rt {
 
@@ -84,12 +85,10 @@ bool Engine::loadRoomFiles(const std::string& folder, std::string& error) {
     for (auto& def : rooms_) {
         if (!def) continue;
         std::string file = folder + "/" + def->name + ".room";
-        std::ifstream in(file, std::ios::binary);
-        if (!in) continue;  // a room without a file stays empty
-        std::stringstream ss;
-        ss << in.rdbuf();
+        if (!def->needsFile && !path_taken(file)) continue;  // a room without a file stays empty
+        std::string text;
         RoomDef parsed;
-        if (!parse_room(ss.str(), file, opt, parsed, error)) return false;
+        if (!read_data_file(file, text, error) || !parse_room(text, file, opt, parsed, error)) return false;
         if (parsed.name != def->name) {
             error = file + ":1: the file names room " + parsed.name + ", expected " + def->name;
             return false;
@@ -108,6 +107,7 @@ bool Engine::loadRoomFiles(const std::string& folder, std::string& error) {
         parsed.index = def->index;
         parsed.creationCode = std::move(def->creationCode);
         parsed.file = file;
+        parsed.needsFile = def->needsFile;
         *def = std::move(parsed);
     }
     return true;

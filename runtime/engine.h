@@ -90,7 +90,8 @@ public:
     RoomDef* roomDef(int index);
     int roomIndex(const std::string& name) const;  // -1 when unknown
     // Reads data/rooms/NAME.room for every room whose name has a file and
-    // checks every statement and field; false with "FILE:LINE: what".
+    // checks every statement and field; false with "FILE:LINE: what". A room
+    // that needs its file and has none (or one that cannot be read) is an error.
     bool loadRoomFiles(const std::string& folder, std::string& error);
     RoomParseOptions roomOptions;
 

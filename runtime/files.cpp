@@ -31,12 +31,12 @@ std::optional<std::string> read_regular_file(const std::string& path, std::strin
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = errno == ENOENT ? "missing" : std::string("cannot be read: ") + std::strerror(errno);
+        error = errno == ENOENT ? "cannot read: the file is missing" : std::string("cannot read: ") + std::strerror(errno);
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file";
+        error = S_ISDIR(st.st_mode) ? "cannot read: it is a folder, not a file" : "cannot read: it is not a regular file";
         ::close(fd);
         return std::nullopt;
     }
@@ -46,7 +46,7 @@ std::optional<std::string> read_regular_file(const std::string& path, std::strin
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error = std::string("cannot be read: ") + std::strerror(errno);
+            error = std::string("cannot read: ") + std::strerror(errno);
             ::close(fd);
             return std::nullopt;
         }

@@ -1,10 +1,11 @@
 #include "runtime/room.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "runtime/assets.h"
+#include "runtime/data_file.h"
 
 namespace rt {
 
@@ -37,14 +38,13 @@ bool splitWords(const std::string& line, std::vector<std::string>& out, std::str
     return true;
 }
 
-bool toNumber(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (*b == '+') ++b;
-    auto r = std::from_chars(b, e, v);
-    return r.ec == std::errc() && r.ptr == e;
-}
+// Every number of a room file lies within this; "nan", "inf" and anything
+// beyond are refused, so positions and sizes convert to integers safely.
+constexpr double kLargest = 1e9;
+
+bool toNumber(const std::string& s, double& v) { return data_number(s, -kLargest, kLargest, v); }
+
+bool colourPart(double v) { return v >= 0 && v <= 255 && v == std::trunc(v); }
 
 struct Parser {
     const std::string& file;
@@ -84,8 +84,9 @@ struct Parser {
         std::stringstream ss(s);
         for (std::string p; std::getline(ss, p, ',');) parts.push_back(p);
         double r, g, b;
-        if (parts.size() != 3 || !toNumber(parts[0], r) || !toNumber(parts[1], g) || !toNumber(parts[2], b))
-            return fail("colour \"" + s + "\" is not R,G,B");
+        if (parts.size() != 3 || !toNumber(parts[0], r) || !toNumber(parts[1], g) || !toNumber(parts[2], b) ||
+            !colourPart(r) || !colourPart(g) || !colourPart(b))
+            return fail("colour \"" + s + "\" is not R,G,B (each 0 to 255)");
         out = make_color_rgb(int(r), int(g), int(b));
         return true;
     }
@@ -140,6 +141,7 @@ struct Parser {
         }
         if (k == "colour") {
             if (!numbers(w, 1, 3, n)) return false;
+            if (!colourPart(n[0]) || !colourPart(n[1]) || !colourPart(n[2])) return fail("colour takes R G B, each 0 to 255");
             room.color = make_color_rgb(int(n[0]), int(n[1]), int(n[2]));
             return true;
         }
@@ -198,6 +200,7 @@ struct Parser {
         if (k == "fill") {
             if (!numbers(w, 1, 8, n)) return false;
             if (w.size() != 9) return fail("fill takes DEPTH X Y W H R G B");
+            if (!colourPart(n[5]) || !colourPart(n[6]) || !colourPart(n[7])) return fail("a fill's R G B are each 0 to 255");
             Tile t;
             t.fill = true;
             t.x = n[1];
@@ -213,6 +216,7 @@ struct Parser {
             double depth, frame, x, y;
             if (!toNumber(w[1], depth) || !toNumber(w[3], frame) || !toNumber(w[4], x) || !toNumber(w[5], y))
                 return fail("tile takes DEPTH SPRITE FRAME X Y");
+            if (frame < 0 || frame != std::trunc(frame)) return fail("a tile's frame is a whole number from 0");
             Tile t;
             if (!sprite(w[2], t.sprite) || !options(w, 6, kv)) return false;
             t.frame = int(frame);

@@ -76,6 +76,7 @@ struct RoomDef {
     bool persistent = false;
     std::function<void()> creationCode;
     std::string file;  // where it was read from ("" for rooms made in code)
+    bool needsFile = false;  // a missing file is an error at start-up
 };
 
 class SpriteStore;

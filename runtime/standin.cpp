@@ -33,6 +33,7 @@
 #include <cstring>
 
 #include "runtime/assets.h"
+#include "runtime/data_file.h"
 #include "runtime/name_hash.h"
 #include "runtime/tinyfont.h"
 
@@ -892,10 +893,9 @@ bool standin_check(const std::string& look, const Params& params, std::string& e
         if (key == "shape" && look == "bullet" && !oneOf({"circle", "diamond", "star", "square", "cross"})) return false;
         if (key == "style" && look == "heart" && !oneOf({"normal", "broken"})) return false;
         if (key == "border" || key == "width" || key == "density" || key == "alpha" || key == "tile") {
-            char* end = nullptr;
-            std::strtod(value.c_str(), &end);
-            if (value.empty() || !end || *end) {
-                error = "parameter " + key + " must be a number, got '" + value + "'";
+            double v = 0;
+            if (!data_number(value, 0, 4096, v)) {
+                error = "parameter " + key + " must be a number from 0 to 4096, got '" + value + "'";
                 return false;
             }
         }

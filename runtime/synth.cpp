@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "runtime/assets.h"
+#include "runtime/data_file.h"
 #include "runtime/name_hash.h"
 
 namespace rt {
@@ -448,8 +449,8 @@ std::string synth_guess_look(std::string_view name, SoundKind kind) {
 bool synth_check(const std::string& look, const Params& params, std::string& error) {
     for (const auto& [key, value] : params) {
         double v = 0;
-        if ((key == "pitch" || key == "tempo" || key == "bars" || key == "seconds") && !number(params, key.c_str(), v)) {
-            error = "parameter " + key + " must be a number, got '" + value + "'";
+        if ((key == "pitch" || key == "tempo" || key == "bars" || key == "seconds") && !data_number(value, 0, 36000, v)) {
+            error = "parameter " + key + " must be a number from 0 to 36000, got '" + value + "'";
             return false;
         }
         if (key == "pitch" && !(v > 0 && v < 20000)) {

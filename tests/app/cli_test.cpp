@@ -2,6 +2,7 @@
 // traces and screenshots of headless runs.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -56,6 +57,8 @@ struct CliTest : ::testing::Test {
 
 TEST_F(CliTest, BadInputIsRefusedWithItsReason) {
     write("bad.txt", "# fine\n3 press Z\n5 press Nope\n");
+    fs::create_directory(dir / "folder.txt");
+    ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0644), 0);
     struct Case {
         std::string args;
         int code;
@@ -72,6 +75,8 @@ TEST_F(CliTest, BadInputIsRefusedWithItsReason) {
         {"--headless --frames 1 --room room_nowhere", 2, "unknown room"},
         {"--headless --frames 1 --input " + (dir / "bad.txt").string(), 2, "bad.txt:3:"},
         {"--headless --frames 1 --input " + (dir / "missing.txt").string(), 2, "missing.txt"},
+        {"--headless --frames 1 --input " + (dir / "folder.txt").string(), 2, "folder.txt: cannot read: it is a folder"},
+        {"--headless --frames 1 --input " + (dir / "fifo.txt").string(), 2, "fifo.txt: cannot read: it is not a regular"},
     };
     for (const Case& c : cases) {
         Result r = run(c.args + saves());
