@@ -1,6 +1,5 @@
 #include "dialogue/text_file.h"
 
-
 #include "runtime/data_file.h"
 #include "runtime/utf8.h"
 
