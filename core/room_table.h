@@ -33,12 +33,8 @@ QM_ROOMS(QM_ROOM_CONSTANT)
 // room must have one, or the game does not start; take a room off this list
 // when its file is written.
 constexpr int kRoomsWithoutFile[] = {
-    room_tundra1, room_forest1, room_forest2, room_forest3, room_forest4, room_forest5, room_forest6,
-    room_forest7, room_forest8, room_forest8a_shop1, room_forest9, room_forest10, room_circustent1,
-    room_circustent2, room_circustent3, room_circusshrine, room_forest11, room_forest12, room_forest13,
-    room_forest14, room_forest15, room_forest15a_shop2, room_circusstage, room_forestend, ROOM_WENKHOUSE,
-    room_rayshouse, room_chaptercredits, room_laptop_bad, room_fortressclimb_title, room_fortressclimb,
-    room_fortressclimb_test, room_new_fortressclimb,
+    ROOM_WENKHOUSE,           room_rayshouse,      room_chaptercredits,     room_laptop_bad,
+    room_fortressclimb_title, room_fortressclimb, room_fortressclimb_test, room_new_fortressclimb,
 };
 
 // Adds every room of the table to the engine as an empty room with its name;
