@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "core/globals.h"
+#include "core/input_action.h"
 #include "rooms/game.h"
 #include "runtime/art.h"
 #include "runtime/engine.h"
@@ -77,6 +78,7 @@ int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs, rt:
     }
 
     e.files = rt::Files(opt.saveDir.empty() ? default_save_dir() : opt.saveDir);
+    bind_pad_buttons(e.input);
     if (!e.files.ensureFolder(error)) return fail(error);
     recover_slot_files();
     if (opt.seed) e.random.fixSeed(*opt.seed);

@@ -79,7 +79,7 @@ bool battle_text_done() {
             continue;
         }
         if (w->halt == 0) {
-            if (w->stringpos < string_length(w->originalstring)) return false;
+            if (w->stringpos < string_length(w->originalstring) || w->typedUnseen()) return false;
             continue;
         }
         if (w->halt != 1) return false;  // a closing page end or a question

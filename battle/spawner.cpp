@@ -114,6 +114,9 @@ void obj_battlespawner::startTutorial() {
     global.msc = 0;
     global.typer = 6;
     global.msg[0] = "吃 我 一 招 ^1, 人 类 !";
+    // Her letters are black: without her bubble behind them nothing shows.
+    if (obj_monster* enemy = monster_slot(1))
+        if (rt::GameObject* bubble = enemy->bubble()) bubble->visible = true;
     battle_writer(415, 125);
     the_controller()->stage = 7;
     rt::instance_destroy_all<par_battlebutton>();

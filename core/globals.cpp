@@ -141,7 +141,8 @@ bool set_global(GameGlobals& g, std::string_view assignment, std::string& error)
         ++given;
     }
     if (given != wanted) {
-        error = "\"" + std::string(name) + "\" takes " + std::to_string(wanted) + " index(es)";
+        // Appended, not "text" + a temporary string: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+        error = std::string("\"").append(name) + "\" takes " + std::to_string(wanted) + " index(es)";
         return false;
     }
     if ((f->size && i >= f->size) || (f->size2 && j >= f->size2)) {
@@ -155,7 +156,7 @@ bool set_global(GameGlobals& g, std::string_view assignment, std::string& error)
     double v = 0;
     auto r = std::from_chars(value.data(), value.data() + value.size(), v);
     if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size() || !std::isfinite(v)) {
-        error = "\"" + std::string(value) + "\" is not a number for \"" + std::string(name) + "\"";
+        error = std::string("\"").append(value) + "\" is not a number for \"" + std::string(name) + "\"";  // as above
         return false;
     }
     *f->number(g, i, j) = v;

@@ -21,7 +21,8 @@ void color_selected(double a, double b, rt::Color equal, rt::Color other) {
 
 std::string scr_addzero(std::string_view number) {
     auto v = rt::parse_real(std::string(number));
-    if (v && *v < 10) return "0" + std::string(number);
+    // Appended, not "text" + a temporary string: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+    if (v && *v < 10) return std::string("0").append(number);
     return std::string(number);
 }
 

@@ -50,6 +50,15 @@ void clearPad(PadButton b) {
 
 }  // namespace
 
+void bind_pad_buttons(rt::Input& in) {
+    in.bindPadButton(PadButton::A, 'Z');
+    in.bindPadButton(PadButton::B, 'X');
+    in.bindPadButton(PadButton::DpUp, rt::vk::up);
+    in.bindPadButton(PadButton::DpDown, rt::vk::down);
+    in.bindPadButton(PadButton::DpLeft, rt::vk::left);
+    in.bindPadButton(PadButton::DpRight, rt::vk::right);
+}
+
 bool keyboard_multicheck(int code) {
     auto s = sources(code);
     if (!s) return false;

@@ -16,7 +16,16 @@
 // acts twice (a text box closing and the next prompt answering).
 #pragma once
 
+namespace rt {
+class Input;
+}
+
 namespace qm {
+
+// The d-pad and the A and B buttons also hold the arrow keys, Z and X, so
+// that the reads of those keys alone (the battle, the file menu, the choice
+// cursors, running) answer the gamepad as they answer the touch controls.
+void bind_pad_buttons(rt::Input& in);
 
 // Held now; false for a code outside the table.
 bool keyboard_multicheck(int code);

@@ -73,6 +73,9 @@ public:
     // The current page as characters (1-based; outside reads 0).
     const PageChars& page() const { return page_; }
     int pageLength() const { return page_.length(); }
+    // Letters were typed since the page was last drawn: the player has not
+    // seen them, and `halt` does not yet show a page end among them.
+    bool typedUnseen() const { return shownTo_ < stringpos; }
     // Shows page `n` from its start; past the last stored page the box
     // waits on an empty page while a choice cursor is open (its reload is
     // coming), and otherwise closes.
@@ -99,6 +102,7 @@ private:
 
     PageChars page_;
     bool haltByChoice_ = false;
+    double shownTo_ = 0;  // stringpos at the last drawing pass
 };
 
 // The writer's drawing pass (writer_draw.cpp).

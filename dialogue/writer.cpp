@@ -221,6 +221,7 @@ void OBJ_WRITER::reloadWith(const std::vector<std::string>& pages) {
 void OBJ_WRITER::setPage(const std::string& text, bool written) {
     originalstring = text;
     page_ = PageChars(text);
+    shownTo_ = 0;
     if (written) rt::engine().trace.emit("text", {{"text", text}});
 }
 

@@ -85,6 +85,7 @@ void draw_character(OBJ_WRITER& w, char32_t c, int n, double scale) {
 }  // namespace
 
 void writer_draw_pass(OBJ_WRITER& w) {
+    w.shownTo_ = w.stringpos;
     draw_frame(w);
     const double scale = w.myfont == 5 ? 0.5 : 1;
     w.penToOrigin();

@@ -62,7 +62,10 @@ void obj_ladders::onUserEvent(int n) {
     bool figure = here == room_mines13 || here == room_mines14 || (here == room_mines15 && index != "C");
     if (figure && p) {
         p->visible = false;
-        ontop = p->y < y ? 1 : 0;
+        // Above or below by where he stands, his feet against the ladder's
+        // middle: a ladder in a north wall reaches down past the top of his
+        // picture, and he still climbs it up.
+        ontop = (p->bbox_top() + p->bbox_bottom()) / 2 < (bbox_top() + bbox_bottom()) / 2 ? 1 : 0;
         auto* climb = rt::instance_create<obj_player_ladderclimb>(x + sprite_width() / 2, p->y + (ontop ? 20 : -20));
         climb->vspd = ontop ? kClimbStep : -kClimbStep;
         climb->depth = p->depth;
@@ -138,11 +141,9 @@ void obj_ladder_stairs::onAlarm(int n) {
     if (n != 0) return;
     auto* climb = dynamic_cast<obj_player_ladderclimb*>(rt::engine().find(climb_));
     bool arrived = true;
-    if (climb) {
-        const double yoff = climb->sprite_yoffset();
-        arrived = climb->vspd < 0 ? climb->bbox_top() - yoff <= next_y : climb->bbox_bottom() + yoff >= next_y;
-        arrived = arrived || climb->steps >= stepsLeft_;
-    }
+    // The figure arrives where it stands as the player will: a short ladder
+    // down still shows its climb.
+    if (climb) arrived = (climb->vspd < 0 ? climb->y <= next_y : climb->y >= next_y) || climb->steps >= stepsLeft_;
     if (!arrived) {
         alarm[0] = 1;
         return;

@@ -16,13 +16,29 @@ namespace {
 
 std::string whole(double v) { return std::to_string(long(std::floor(v + 1e-9))); }
 
+// Widths the texts may take: inside the name box (15 to 85), the item and
+// status box (92 to 258) and, on the status page, the left column up to the
+// right one at 192. Each keeps a few pixels clear of the frame.
+constexpr double kNameRoom = 85 - 22 - 5;
+constexpr double kItemRoom = 258 - 116 - 5;
+constexpr double kLineRoom = 258 - 108 - 5;
+constexpr double kLeftRoom = 192 - 108 - 6;
+constexpr double kRightRoom = 258 - 192 - 5;
+
 // A white frame 3 px wide around black, from view (x1, y1) to (x2, y2).
 void menuBox(double x1, double y1, double x2, double y2) {
     draw_dbox(x1, y1, rt::view_wview() - x2, y2, rt::c_white, rt::c_black, 3);
 }
 
-// The small font is the main one at half size.
-void smallText(double x, double y, const std::string& text) { rt::draw_text_transformed(x, y, text, 0.5, 0.5, 0); }
+// Text drawn at `scale`, narrowed where it would run past `room` px: no
+// number or name the game allows runs out of its box or into its neighbour.
+void fitText(double x, double y, const std::string& text, double room, double scale = 1) {
+    const double w = rt::string_width(text) * scale;
+    rt::draw_text_transformed(x, y, text, w > room ? scale * room / w : scale, scale, 0);
+}
+
+// The small font is the main one at half size; its lines share the name box.
+void smallText(double x, double y, const std::string& text) { fitText(x, y, text, kNameRoom, 0.5); }
 
 }  // namespace
 
@@ -39,7 +55,7 @@ void obj_CMenu::onDraw() {
 
     rt::draw_set_font(font_named("fnt_maintext"));
     rt::draw_set_color(rt::c_white);
-    rt::draw_text(vx + 22, vy + (low ? 170 : 30), global.charname);
+    fitText(vx + 22, vy + (low ? 170 : 30), global.charname, kNameRoom);
     rt::draw_text_color(vx + 41, vy + 92, "物品", global.item[0] == 0 ? rt::c_gray : rt::c_white, 1);
     rt::draw_text(vx + 41, vy + 112, "状态");
     if (tab == "MENU") rt::draw_sprite(heart, 0, vx + 26, vy + 94 + 20 * (selected - 1));
@@ -47,7 +63,7 @@ void obj_CMenu::onDraw() {
     if (tab == "物品") {
         menuBox(92, 23, 258, 189);
         rt::draw_set_color(rt::c_white);
-        for (int i = 0; i < 8; ++i) rt::draw_text(vx + 116, vy + 37 + 15 * i, global.itemname[i]);
+        for (int i = 0; i < 8; ++i) fitText(vx + 116, vy + 37 + 15 * i, global.itemname[i], kItemRoom);
         if (itab == 0) rt::draw_sprite(heart, 0, vx + 101, vy + 39 + 15 * (selected - 1));
     }
     if (tab == "状态" && !global.charname.empty()) drawStatus(vx, vy);
@@ -64,14 +80,16 @@ void obj_CMenu::drawStatus(double vx, double vy) const {
     menuBox(92, 23, 258, 217);
     rt::draw_set_font(font_named("fnt_maintext"));
     rt::draw_set_color(rt::c_white);
-    auto line = [&](double x, double y, const std::string& text) { rt::draw_text(vx + x, vy + y, text); };
+    auto line = [&](double x, double y, const std::string& text, double room = kLineRoom) {
+        fitText(vx + x, vy + y, text, room);
+    };
     line(108, 42, "\"" + global.charname + "\"");
     line(108, 72, "LV " + whole(global.lv));
     line(108, 88, "HP " + whole(global.hp) + "/" + whole(global.maxhp));
-    line(108, 120, "攻击 " + whole(global.at) + "(0)");
-    line(108, 136, "防御 " + whole(global.df) + "(" + whole(global.adef) + ")");
-    line(192, 120, "EXP: " + whole(global.xp));
-    line(192, 136, "下级: " + whole(exp_to_next_level(global.lv, global.xp)));
+    line(108, 120, "攻击 " + whole(global.at) + "(0)", kLeftRoom);
+    line(108, 136, "防御 " + whole(global.df) + "(" + whole(global.adef) + ")", kLeftRoom);
+    line(192, 120, "EXP: " + whole(global.xp), kRightRoom);
+    line(192, 136, "下级: " + whole(exp_to_next_level(global.lv, global.xp)), kRightRoom);
     line(108, 156, "武器: " + weapon_name(global.weapon));
     if (global.atlv < 10) line(108, 172, "防具: " + armor_name(global.armor));
     line(108, 192, "GOLD: " + whole(global.gold));

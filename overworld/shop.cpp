@@ -161,7 +161,8 @@ void obj_shop_controller::onDraw() {
     } else if (tab == "BUY" && keeper) {
         for (size_t i = 0; i < 4; ++i)
             rt::draw_text(40, 132 + 20 * double(i),
-                          "[" + string_num(keeper->item_stack[i]) + "] " + keeper->itemname[i] + "- " +
+                          // Appended, not "text" + a temporary string: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+                          std::string("[").append(string_num(keeper->item_stack[i])) + "] " + keeper->itemname[i] + "- " +
                               string_num(keeper->item_cost[i]));
         rt::draw_text(40, 212, "Quit");
         rt::draw_sprite(heart, 0, 28, 134 + 20 * (selected - 1));

@@ -83,7 +83,9 @@ void obj_buyboxes::onDrawEnd() {
     for (int i = 0; i < 6; ++i) {
         if (selected == i) rt::draw_sprite(heart, 0, vx + 27, vy + 22 + 15 * i);
         rt::draw_text_color(vx + 45, vy + 20 + 15 * i, boxname[size_t(i)], rt::c_white, 1);
-        rt::draw_text_color(vx + 155, vy + 20 + 15 * i, "(" + string_num(global.boxcount[i]) + "/5)", rt::c_yellow, 1);
+        // Appended, not "text" + a temporary string: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+        rt::draw_text_color(vx + 155, vy + 20 + 15 * i, std::string("(").append(string_num(global.boxcount[i])) + "/5)",
+                            rt::c_yellow, 1);
     }
     const size_t k = size_t(selected);
     rt::draw_text_color(vx + 220, vy + 20,

@@ -98,6 +98,7 @@ void Input::touchDown(int id, double x, double y) {
             return;
         }
     rawTouches_.push_back({id, x, y});
+    touchScreen_ = true;
     newTouchIds_.push_back(id);
     newTouchStarts_.push_back({id, x, y});
 }
@@ -117,9 +118,15 @@ void Input::touchUp(int id) {
 // ---- the frame
 
 void Input::beginFrame() {
-    // Keys held through touch areas, now and as taps that began and ended
-    // since the last frame.
+    // Keys held through touch areas and pad buttons, now and as taps that
+    // began and ended since the last frame.
     std::array<bool, kKeys> touchHeld{}, tapped{};
+    for (size_t i = 0; i < padKeys_.size(); ++i) {
+        const int key = padKeys_[i];
+        if (!inKeys(key)) continue;
+        if (padRaw_[i]) touchHeld[size_t(key)] = true;
+        if (padEdge_[i] && !padRaw_[i]) tapped[size_t(key)] = true;
+    }
     for (const TouchArea& a : areas_) {
         if (!inKeys(a.key)) continue;
         for (const TouchPoint& t : rawTouches_)
@@ -194,6 +201,10 @@ bool Input::touchPressedIn(double x1, double y1, double x2, double y2) const {
     for (const TouchPoint& s : frameNewStarts_)
         if (inside(box, s.x, s.y)) return true;
     return false;
+}
+
+void Input::bindPadButton(PadButton b, int key) {
+    if (b < PadButton::Count) padKeys_[size_t(b)] = key;
 }
 
 // ---- touch areas

@@ -2,13 +2,13 @@
 //
 // Backends feed raw transitions (keyDown/keyUp, pad, touch) between frames;
 // beginFrame() turns them into this frame's held/pressed/released sets:
-//   held      the key is down now, or a touch point lies inside a touch area
-//             bound to the key;
+//   held      the key is down now, a touch point lies inside a touch area
+//             bound to the key, or a pad button bound to the key is down;
 //   pressed   it went down since the last frame (a key pressed and released
 //             between two frames counts as pressed, and released, that frame;
 //             a touch area's key goes pressed on the frame its first touch
 //             enters, and a tap that began and ended between frames presses
-//             and releases it);
+//             and releases it; a bound pad button likewise);
 //   released  it went up since the last frame.
 // clearKey() hides held/pressed/released of one key for the rest of the frame,
 // as the game does after it acts on a press; the next frame sees the key as
@@ -78,9 +78,17 @@ public:
     double padAxisValue(int axis) const;
     bool padIsConnected() const { return padConnected_; }
 
+    // Whether this machine is known to have a touch screen: the platform
+    // reports one, or a touch has begun since the program started.
+    void reportTouchScreen() { touchScreen_ = true; }
+    bool touchScreen() const { return touchScreen_; }
+
     // Touch points down now; the first is the one menus read.
     const std::vector<TouchPoint>& touches() const { return touches_; }
     bool touchPressedIn(double x1, double y1, double x2, double y2) const;  // began this frame inside
+
+    // A pad button that also holds `key` (-1: none), for reads of keys alone.
+    void bindPadButton(PadButton b, int key);
 
     // Rectangular areas that hold a key while touched.
     int addTouchArea(double x1, double y1, double x2, double y2, int key);
@@ -89,6 +97,12 @@ public:
     const std::vector<TouchArea>& touchAreas() const { return areas_; }
 
 private:
+    static std::array<int, size_t(PadButton::Count)> unboundPads() {
+        std::array<int, size_t(PadButton::Count)> keys;
+        keys.fill(-1);
+        return keys;
+    }
+
     std::array<bool, kKeys> raw_{};       // physical state from the backend
     std::array<bool, kKeys> held_{}, prevHeld_{}, pressed_{}, released_{};
     std::array<bool, kKeys> downEdge_{};  // went down since the last frame, even if up again
@@ -96,8 +110,10 @@ private:
     std::array<bool, kKeys> cleared_{};   // hidden by clearKey() until the next frame
     std::array<bool, size_t(PadButton::Count)> padRaw_{}, padHeld_{}, padPrev_{}, padEdge_{};
     std::array<bool, size_t(PadButton::Count)> padUpEdge_{}, padPressed_{}, padReleased_{};
+    std::array<int, size_t(PadButton::Count)> padKeys_ = unboundPads();
     std::array<double, 2> axes_{}, axesRaw_{};
     bool padConnected_ = false, padConnectedRaw_ = false;
+    bool touchScreen_ = false;
     std::vector<TouchPoint> rawTouches_;      // down now, as the backend reports them
     std::vector<TouchPoint> touches_, prevTouches_;
     std::vector<int> newTouchIds_;            // touches that began since the last frame

@@ -160,7 +160,10 @@ void obj_mobilecontrols::tapEditor() {
     if (in.touchPressedIn(241, 412.25, 399, 436.25)) static_cast<TouchLayout&>(*this) = TouchLayout{};
 }
 
+// Drawn only on a machine with a touch screen, or from its first touch on:
+// on another they would only cover the game.
 void obj_mobilecontrols::onDrawGui() {
+    if (!engine().input.touchScreen()) return;
     draw_sprite_stretched_ext(sprite_find("spr_fadecover"), 0, 0, 0, 640, 480, c_white, black_fade);
 
     const double t = text_black_fade;
@@ -181,8 +184,10 @@ void obj_mobilecontrols::onDrawGui() {
     draw_text_color(kSettingsNumX, 205, string_num(controls_opacity), c_white, t);
 
     const double b = button_scale, s = analog_scale, a = controls_opacity;
+    // A held button sinks a little and darkens, as a key goes down.
     auto button = [&](const char* spr, int key, double bx, double by) {
-        draw_sprite_ext(sprite_find(spr), keyboard_check(key) ? 1 : 0, bx, by, b, b, 0, c_white, a);
+        const bool held = keyboard_check(key);
+        draw_sprite_ext(sprite_find(spr), 0, bx, by + (held ? b : 0), b, b, 0, held ? c_gray : c_white, a);
     };
     button("spr_z_button", 'Z', zx, zy);
     button("spr_x_button", 'X', xx, xy);

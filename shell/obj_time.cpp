@@ -59,6 +59,14 @@ void restartGame() {
 }  // namespace
 
 void obj_time::onCreate() {
+    // Room 0 entered again (a battle without a key returns to global.nextroom,
+    // 0 at start-up) places its clock once more: the running one stays alone,
+    // with its one set of touch controls.
+    for (obj_time* other : engine().all<obj_time>())
+        if (other != this && !other->destroyed()) {
+            destroy();
+            return;
+        }
     persistent = true;
     quit = 0;
     noshop = 0;

@@ -15,7 +15,8 @@ std::string clockPart(const rt::IniFile& ini, const char* key, bool pad) {
     auto v = rt::parse_real(ini.readString("General", key, ""));
     if (!v) return "--";
     double whole = std::floor(*v);
-    return (pad && whole < 10 ? "0" : "") + string_num(whole);
+    // Appended, not "text" + a temporary string: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+    return std::string(pad && whole < 10 ? "0" : "").append(string_num(whole));
 }
 
 bool met(const rt::IniFile& ini, const char* who) { return ini.readReal(who, "Met", 0) == 1; }

@@ -156,6 +156,8 @@ bool SdlWindow::open(const rt::Window& settings, std::string& error) {
         return false;
     }
     renderer_ = r;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        touchScreen_ = touchScreen_ || SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
     for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
         if (SDL_IsGameController(i)) {
             pad_ = SDL_GameControllerOpen(i);
@@ -251,6 +253,7 @@ bool SdlWindow::pump(rt::Input& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse is no touch screen
             double x, y;
             toTouch(e.tfinger.x, e.tfinger.y, x, y);
             int64_t fid = int64_t(e.tfinger.fingerId);
@@ -271,6 +274,7 @@ bool SdlWindow::pump(rt::Input& input) {
         }
     }
     if (pad_) input.padConnected(true);
+    if (touchScreen_) input.reportTouchScreen();
     return !closed_;
 }
 

@@ -83,6 +83,7 @@ private:
     std::unordered_map<int, int> keyCount_;        // virtual key -> physical keys down
     std::unordered_map<int64_t, int> fingers_;     // SDL finger -> touch id
     int nextFinger_ = 1;
+    bool touchScreen_ = false;  // the platform reports a touch screen
 };
 
 }  // namespace rt::sdl

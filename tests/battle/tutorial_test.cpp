@@ -1,7 +1,10 @@
 // The spear tutorial, step by step: the spear the frozen soul cannot stop,
 // the companion's six pages, the shield, and the three spears it blocks.
+#include <set>
+
 #include "attacks/tutorial.h"
 #include "core/room_table.h"
+#include "runtime/render.h"
 #include "tests/battle/fixture.h"
 
 namespace battle_test {
@@ -75,6 +78,53 @@ TEST_F(TutorialTest, AnUnblockedShieldSpearCostsFourAndTheSequenceGoesOn) {
     EXPECT_GT(stepUntil([&] { return e.room() == qm::room_area1_2; }, 200), 0);
     EXPECT_EQ(qm::global.flag[0], 1);
 }
+
+// Her black letters stand on her white bubble: the typed shout has both
+// dark and light pixels where it is written.
+TEST_F(TutorialTest, TheShoutIsReadableOverTheBattle) {
+    begin("Kestrin tutorial");
+    step(20);
+    ASSERT_EQ(writers().size(), 1u);
+    ASSERT_GT(writers()[0]->stringpos, 4);
+    rt::Renderer renderer(e.sprites, e.fonts);
+    rt::Image canvas;
+    renderer.render(e.draw, canvas);
+    int dark = 0, light = 0;
+    for (int y = 125; y < 150; ++y)
+        for (int x = 415; x < 520; ++x) {
+            const uint32_t p = canvas.at(x, y);
+            const int sum = int(p & 0xff) + int(p >> 8 & 0xff) + int(p >> 16 & 0xff);
+            dark += sum < 150;
+            light += sum > 450;
+        }
+    EXPECT_GT(dark, 30);
+    EXPECT_GT(light, 300);
+}
+
+// However the player presses, each of the six pages of her speech reaches
+// its end on the screen before the spears come; a Confirm in the frame that
+// types a page's closing mark is no page end.
+class TutorialPresses : public TutorialTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialPresses, ConfirmAtAnyFrameShowsEveryPageOfTheSpeech) {
+    const int every = GetParam();  // frames between two presses
+    begin("Kestrin tutorial");
+    readOn();
+    ASSERT_GT(stepUntil([&] { return !writers().empty(); }, 300), 0);
+    std::set<int> ended;  // pages seen whole on the screen
+    for (int f = 0; f < 2000 && ctl().stage == 7; ++f) {
+        if (f % every == 0)
+            press(kZ);
+        else
+            step();
+        for (qm::OBJ_WRITER* w : writers())
+            if (w->halt != 0 || (w->stringno == 5 && w->stringpos >= w->pageLength())) ended.insert(int(w->stringno));
+    }
+    EXPECT_EQ(ctl().stage, 8);
+    EXPECT_EQ(ended, (std::set<int>{0, 1, 2, 3, 4, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFewFrames, TutorialPresses, ::testing::Values(1, 2, 3, 4, 5, 7));
 
 TEST_F(TutorialTest, ItsOwnStatusLineReplacesTheControllers) {
     begin("Kestrin tutorial");

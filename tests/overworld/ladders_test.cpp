@@ -4,6 +4,7 @@
 #include "core/room_table.h"
 #include "overworld/ladders.h"
 #include "overworld/menu.h"
+#include "overworld/solids.h"
 #include "overworld/travel.h"
 #include "shell/fades.h"
 #include "tests/overworld/fixture.h"
@@ -27,6 +28,58 @@ protected:
         throw std::runtime_error("no ladder end there");
     }
     qm::obj_player_ladderclimb* figure() { return rt::instance_first<qm::obj_player_ladderclimb>(); }
+    bool blocked(double x, double y) { return rt::place_meeting<qm::par_solid>(player(), x, y); }
+    // Whether the player walks straight from y1 to y2 at x without a wall between.
+    bool sameFloor(double x, double y1, double y2) {
+        for (double y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
+            if (blocked(x, y)) return false;
+        return true;
+    }
+    // Where the player stands to face the area `o` from above or from below
+    // on free floor: his y, and the facing; false where neither is free.
+    bool standBeside(const rt::GameObject& o, double& py, double& facing) {
+        const double above = o.bbox_top() - 31, below = o.bbox_bottom() - 21;
+        if (!blocked(o.x, above)) {
+            py = above;
+            facing = 270;
+        } else if (!blocked(o.x, below)) {
+            py = below;
+            facing = 90;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // The rooms of data/rooms/ that place an instance of `type`, with the
+    // places of those instances.
+    std::vector<std::pair<int, std::vector<std::pair<double, double>>>> placing(const std::string& type) {
+        std::vector<std::pair<int, std::vector<std::pair<double, double>>>> out;
+        for (int r = 0; r < e.roomCount(); ++r) {
+            const rt::RoomDef* def = e.roomDef(r);
+            if (!def || def->file.empty()) continue;
+            std::vector<std::pair<double, double>> at;
+            for (const rt::PlacedInstance& p : def->instances)
+                if (p.type == type) at.emplace_back(p.x, p.y);
+            if (!at.empty()) out.emplace_back(r, at);
+        }
+        return out;
+    }
+    // Runs the climb that has begun to its end: whether the figure climbed
+    // toward `toY` from `fromY` all along, and showed at least one step.
+    void climbTo(double fromY, double toY) {
+        ASSERT_NE(figure(), nullptr);
+        EXPECT_EQ(figure()->vspd, toY > fromY ? 4 : -4);
+        int steps = 0;
+        for (int f = 0; f < 400 && figure(); ++f) {
+            steps = figure()->steps;
+            step();
+        }
+        EXPECT_EQ(figure(), nullptr);
+        EXPECT_GE(steps, 1);
+        EXPECT_TRUE(player().visible);
+        EXPECT_EQ(global.move, 1);
+        EXPECT_FALSE(blocked(player().x, player().y));
+    }
     void leaveRoom(int from) {
         for (int i = 0; i < 30 && e.room() == from; ++i) step();
         settle();
@@ -141,6 +194,70 @@ TEST_F(Ladders, AClimbAlwaysGoesTowardTheOtherEndAndEnds) {
         EXPECT_TRUE(player().visible);
         EXPECT_EQ(player().y, c.nextY);
     }
+}
+
+// Every in-room ladder of every room, from each of its ends: the figure
+// climbs the way the player goes and sets him down on free floor, from where
+// walking back to the ladder and Confirm take him down (or up) again.
+TEST_F(Ladders, EveryInRoomLadderOfEveryRoomIsClimbedBothWays) {
+    int ends = 0;
+    for (const auto& [room, places] : placing("obj_ladder_stairs")) {
+        for (const auto& [ex, ey] : places) {
+            SCOPED_TRACE(e.roomDef(room)->name + " end at " + std::to_string(int(ex)) + "," + std::to_string(int(ey)));
+            enter(room);
+            auto& end = endAt(ex, ey);
+            double py = 0, facing = 0;
+            ASSERT_TRUE(standBeside(end, py, facing)) << "no floor beside the end";
+            placePlayer(ex, py, facing);
+            const double nx = end.next_x, ny = end.next_y;
+            press(kZ);
+            climbTo(py, ny);
+            EXPECT_EQ(player().x, nx);
+            EXPECT_EQ(player().y, ny);
+
+            // Back the way he came: toward the ladder, Confirm until it climbs.
+            const int toward = ny < py ? kDown : kUp;
+            e.input.keyDown(toward);
+            double from = player().y;
+            for (int f = 0; f < 120 && !figure(); ++f) {
+                from = player().y;
+                press(kZ);
+                if (!figure()) step();
+            }
+            e.input.keyUp(toward);
+            climbTo(from, py);
+            EXPECT_TRUE(sameFloor(ex, player().y, py)) << "back at y " << player().y << ", from " << py;
+            ++ends;
+        }
+    }
+    EXPECT_GE(ends, 8);
+}
+
+// A ladder out of a room in the deep mines: the figure starts on the
+// ladder's side of the player and climbs away from the floor he stood on.
+TEST_F(Ladders, EveryLadderOutOfTheDeepMinesClimbsTheWayThePlayerGoes) {
+    int figures = 0;
+    for (const auto& [room, places] : placing("obj_ladders")) {
+        for (const auto& [lx, ly] : places) {
+            SCOPED_TRACE(e.roomDef(room)->name + " ladder at " + std::to_string(int(lx)) + "," + std::to_string(int(ly)));
+            enter(room);
+            qm::obj_ladders* ladder = nullptr;
+            for (auto* l : e.all<qm::obj_ladders>())
+                if (l->x == lx && l->y == ly) ladder = l;
+            ASSERT_NE(ladder, nullptr);
+            double py = 0, facing = 0;
+            if (!standBeside(*ladder, py, facing)) continue;  // one used from beside or standing on it
+            placePlayer(lx + ladder->sprite_width() / 2 - 10, py, facing);
+            press(kZ);
+            EXPECT_TRUE(rt::instance_exists<qm::obj_fadeout>());
+            if (!figure()) continue;
+            ++figures;
+            const bool up = facing == 90;
+            EXPECT_EQ(figure()->vspd, up ? -4 : 4);
+            EXPECT_EQ(figure()->y, py + (up ? -20 : 20));
+        }
+    }
+    EXPECT_GE(figures, 4);
 }
 
 // With the in-game menu open, Confirm belongs to the menu: a ladder or the

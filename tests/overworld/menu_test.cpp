@@ -131,6 +131,40 @@ TEST_F(Menu, TheStatusPageShowsWhatIsStillNeededForTheNextLevel) {
     }
 }
 
+// At the largest numbers every text of the status page stays inside its box,
+// and the left column's lines stop before the right column starts.
+TEST_F(Menu, TheStatusPageKeepsEveryTextInItsBoxAtTheLargestValues) {
+    global.lv = 20;
+    global.xp = 99999;
+    global.hp = global.maxhp = 999;
+    global.at = global.df = global.adef = 999;
+    global.gold = 99999;
+    global.weapon = 3;
+    global.armor = 4;
+    global.atlv = 1;
+    press(kC);
+    press(kDown);
+    press(kZ);
+    step();
+    ASSERT_TRUE(drew("武器: 烧焦的平底锅"));
+    const double vx = rt::view_xview();
+    std::vector<const rt::DrawText*> texts;
+    for (const rt::DrawCommand& c : e.draw.commands)
+        if (auto* t = std::get_if<rt::DrawText>(&c.op)) texts.push_back(t);
+    int checked = 0;
+    for (const rt::DrawText* t : texts) {
+        SCOPED_TRACE(t->text);
+        rt::draw_set_font(t->font);
+        const double right = t->x + rt::string_width(t->text) * t->xscale;
+        double limit = t->x < vx + 92 ? vx + 85 - 3 : vx + 258 - 3;
+        for (const rt::DrawText* other : texts)
+            if (other->y == t->y && other->x > t->x && other->x < limit) limit = other->x - 2;
+        EXPECT_LE(right, limit);
+        ++checked;
+    }
+    EXPECT_GE(checked, 12);
+}
+
 TEST_F(Menu, ThePlayersNameBoxSitsOnTheHalfAwayFromThePlayer) {
     for (double y : {150.0, 60.0}) {
         SCOPED_TRACE(y);

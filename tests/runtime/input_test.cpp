@@ -164,6 +164,37 @@ TEST(Input, AnyKey) {
     EXPECT_FALSE(in.anyKey());
 }
 
+// A pad button bound to a key holds it, presses and releases it as the key
+// itself would, and a quick press between frames still counts.
+TEST(Input, ABoundPadButtonHoldsItsKey) {
+    Input in;
+    in.bindPadButton(PadButton::A, 'Z');
+    in.padButton(PadButton::A, true);
+    in.beginFrame();
+    EXPECT_TRUE(in.check('Z'));
+    EXPECT_TRUE(in.checkPressed('Z'));
+    in.clearKey('Z');
+    EXPECT_FALSE(in.check('Z'));
+    in.beginFrame();
+    EXPECT_TRUE(in.check('Z'));
+    EXPECT_FALSE(in.checkPressed('Z'));
+    in.padButton(PadButton::A, false);
+    in.beginFrame();
+    EXPECT_FALSE(in.check('Z'));
+    EXPECT_TRUE(in.checkReleased('Z'));
+    in.padButton(PadButton::A, true);
+    in.padButton(PadButton::A, false);
+    in.beginFrame();
+    EXPECT_TRUE(in.checkPressed('Z'));
+    EXPECT_TRUE(in.checkReleased('Z'));
+    // Unbound buttons and an unbinding leave the keys alone.
+    in.padButton(PadButton::Y, true);
+    in.bindPadButton(PadButton::A, -1);
+    in.padButton(PadButton::A, true);
+    in.beginFrame();
+    EXPECT_FALSE(in.anyKey());
+}
+
 TEST(Input, PadButtonsAndAxes) {
     Input in;
     EXPECT_FALSE(in.padIsConnected());

@@ -54,6 +54,19 @@ TEST_F(Clock, StartUpSetsANewGameAndGoesToTheIntro) {
     EXPECT_EQ(e.window.width, 640);
 }
 
+TEST_F(Clock, EnteringTheStartUpRoomAgainKeepsOneClockAndOneSetOfTouchControls) {
+    step();
+    step(40);
+    const double seconds = clock->time_seconds;
+    enter(room_start);
+    step();
+    EXPECT_EQ(e.room(), room_start);
+    EXPECT_EQ(rt::instance_number<obj_time>(), 1);
+    EXPECT_EQ(rt::instance_number<obj_mobilecontrols>(), 1);
+    EXPECT_EQ(rt::instance_first<obj_time>(), clock);
+    EXPECT_GE(clock->time_seconds, seconds);
+}
+
 TEST_F(Clock, ThePlayTimeCountsEveryFrame) {
     step(1799);
     EXPECT_EQ(playTime(), "0:59:29");

@@ -120,6 +120,41 @@ TEST_F(Touch, AButtonIsSeenAsItsKeyAndAsTheAction) {
     lift();
 }
 
+// On a machine that reports no touch screen the controls stay hidden; the
+// first touch shows them and is taken as usual, and a held button is drawn
+// pressed (sunk and darker), its letter still on it.
+TEST_F(Touch, TheControlsShowFromTheFirstTouchAndAHeldButtonLooksPressed) {
+    auto zDrawn = [&]() -> const rt::DrawSprite* {
+        for (const rt::DrawCommand& c : e.draw.commands)
+            if (auto* d = std::get_if<rt::DrawSprite>(&c.op); d && d->sprite == rt::sprite_find("spr_z_button")) return d;
+        return nullptr;
+    };
+    step(3);
+    EXPECT_EQ(zDrawn(), nullptr);
+    const TouchRect z = controls->zButton();
+    touch(z.x + 5, z.y + 5);
+    EXPECT_TRUE(rt::keyboard_check_pressed('Z'));
+    const rt::DrawSprite* held = zDrawn();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->frame, 0);
+    EXPECT_EQ(held->color, rt::c_gray);
+    EXPECT_GT(held->y, z.y);
+    lift();
+    const rt::DrawSprite* up = zDrawn();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->color, rt::c_white);
+    EXPECT_EQ(up->y, z.y);
+}
+
+TEST_F(Touch, APlatformThatReportsATouchScreenShowsThemFromTheStart) {
+    e.input.reportTouchScreen();
+    step();
+    bool drawn = false;
+    for (const rt::DrawCommand& c : e.draw.commands)
+        if (auto* d = std::get_if<rt::DrawSprite>(&c.op)) drawn = drawn || d->sprite == rt::sprite_find("spr_x_button");
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(Touch, TheEditorMovesControlsWithoutPressingAndSavesOnClosing) {
     openEditor();
     EXPECT_EQ(controls->edit, 1);
