@@ -1,6 +1,8 @@
 // The two-label cursors, which draw their own words: 454 for the circus
 // games and the chapter title card, 455 for the laptop battle's questions.
 // Both wait for Left or Right before Confirm counts.
+#include <algorithm>
+
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/input_action.h"
@@ -113,10 +115,14 @@ void obj_choicer_horizontal2::onCreate() {
     }
 }
 
+// Below the question's last line, so that the labels (8 px above the
+// cursor) and the heart never cover a question of two lines or more.
 void obj_choicer_horizontal2::place(const OBJ_WRITER& w) {
     startx_ = rt::view_xview() + 320;
     x = startx_;
-    y = w.ystart + 47;
+    const std::string& q = w.originalstring;
+    const double lines = 1 + double(std::count(q.begin(), q.end(), '&') + std::count(q.begin(), q.end(), '#'));
+    y = std::max(w.ystart + 47, w.writingy + lines * w.vspacing + 8);
 }
 
 void obj_choicer_horizontal2::move() { pick_side(mychoice); }

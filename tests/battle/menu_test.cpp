@@ -1,6 +1,9 @@
 // The player's turn: the buttons, the target list, the ACT grid, the
 // med-kit list and MERCY, by the keys a player presses.
+#include <algorithm>
+
 #include "battle/attack_bar.h"
+#include "dialogue/choicers.h"
 #include "tests/battle/fixture.h"
 
 namespace battle_test {
@@ -126,6 +129,40 @@ TEST_F(BattleTest, TheLaptopIsSparedOnItsThirdAnswer) {
     press(kZ);
     press(kZ);  // option 1 changes nothing
     EXPECT_EQ(laptop.tospare, 3);
+}
+
+// Each of the laptop's two-line questions keeps its answers and the heart
+// below its last line.
+TEST_F(BattleTest, TheLaptopsAnswersStandBelowItsQuestion) {
+    begin("笔记本电脑", 1);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        heart().menuselect[0] = 1;
+        press(kZ);
+        press(kZ);
+        press(vk::right);
+        press(kZ);
+        ASSERT_GT(stepUntil([] { return rt::instance_exists<qm::obj_choicer_horizontal2>(); }, 300), 0);
+        step();
+        auto* cursor = rt::instance_first<qm::obj_choicer_horizontal2>();
+        const int font = writers().at(0)->myfont;
+        double questionBottom = 0, answersTop = 1e9;
+        for (const rt::DrawCommand& c : e.draw.commands) {
+            if (auto* t = std::get_if<rt::DrawText>(&c.op)) {
+                rt::draw_set_font(t->font);
+                if (t->text == cursor->choice[0] || t->text == cursor->choice[1])
+                    answersTop = std::min(answersTop, t->y);
+                else if (t->font == font)
+                    questionBottom = std::max(questionBottom, t->y + rt::string_height(t->text) * t->yscale);
+            } else if (auto* d = std::get_if<rt::DrawSprite>(&c.op); d && d->sprite == cursor->sprite_index) {
+                answersTop = std::min(answersTop, d->y - cursor->sprite_yoffset());
+            }
+        }
+        EXPECT_GT(questionBottom, 0);
+        EXPECT_LE(questionBottom, answersTop);
+        ctl().turnEnd();
+        step();
+    }
 }
 
 TEST_F(BattleTest, AMedKitIsUsedOnlyWhileCarried) {
