@@ -55,8 +55,7 @@ int run_headless(const Options& opt) {
     rt::Engine e;
     rt::set_engine(&e);
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
-    if (int rc = setup_engine(e, opt, glyphs, images)) return rc;
+    if (int rc = setup_engine(e, opt, glyphs)) return rc;
 
     rt::Renderer renderer(e.sprites, e.fonts);
     rt::Image canvas;

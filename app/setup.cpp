@@ -59,15 +59,15 @@ void installHooks(rt::Engine& e, const Options& opt, int startRoom) {
 
 }  // namespace
 
-bool load_sprites(rt::SpriteStore& sprites, const std::string& data, const std::string& assets,
-                  rt::ImageLoader* images, std::string& error) {
+bool load_sprites(rt::SpriteStore& sprites, const std::string& data, std::string& error) {
     for (const std::string& m : manifests(data, "sprites"))
         if (!sprites.loadManifest(m, error)) return false;
-    sprites.loadImages(assets + "/sprites", images);
-    return rt::load_art_folder(data + "/art", sprites, error);
+    if (!rt::load_art_folder(data + "/art", sprites, error)) return false;
+    sprites.makeStandIns();
+    return true;
 }
 
-int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs, rt::ImageLoader& images) {
+int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs) {
     std::string error;
     for (const std::string& s : opt.sets) {
         GameGlobals scratch;
@@ -89,7 +89,7 @@ int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs, rt:
     const std::string data = data_dir();
     if (!e.fonts.loadList(data + "/fonts.list", error)) return fail(error);
     if (!e.fonts.open(&glyphs, error)) return fail(error);
-    if (!load_sprites(e.sprites, data, asset_dir(), &images, error)) return fail(error);
+    if (!load_sprites(e.sprites, data, error)) return fail(error);
     for (const std::string& m : manifests(data, "sounds"))
         if (!e.sounds.loadManifest(m, error)) return fail(error);
     e.sounds.findFiles(asset_dir() + "/audio");

@@ -8,7 +8,6 @@
 
 namespace rt {
 class Engine;
-class ImageLoader;
 class GlyphSource;
 class SpriteStore;
 }  // namespace rt
@@ -21,13 +20,12 @@ std::string data_dir();
 std::string asset_dir();
 
 // Every sprite of the manifests in `data` (data/sprites.manifest, then
-// data/sprites/*.manifest), with its picture from data/art, its image file from
-// `assets`/sprites or else its stand-in; false with `error` naming file and line.
-bool load_sprites(rt::SpriteStore& sprites, const std::string& data, const std::string& assets,
-                  rt::ImageLoader* images, std::string& error);
+// data/sprites/*.manifest), with its picture from data/art or else its
+// stand-in; false with `error` naming file and line.
+bool load_sprites(rt::SpriteStore& sprites, const std::string& data, std::string& error);
 
 // Fills the engine; on failure returns the exit code (1 for a missing or
 // broken file, 2 for a bad option value) after printing why.
-int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs, rt::ImageLoader& images);
+int setup_engine(rt::Engine& e, const Options& opt, rt::GlyphSource& glyphs);
 
 }  // namespace qm

@@ -25,8 +25,7 @@ int run_windowed(const Options& opt) {
     rt::Engine e;
     rt::set_engine(&e);
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
-    if (int rc = setup_engine(e, opt, glyphs, images)) return rc;
+    if (int rc = setup_engine(e, opt, glyphs)) return rc;
     rt::sdl::SdlAudioDevice audio;
     if (audio.open()) e.audio.setDevice(&audio);
 

@@ -41,11 +41,10 @@ void BM_BattleHeaviestTurnFrame(benchmark::State& state) {
     rt::Engine e;
     rt::set_engine(&e);
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
     qm::Options opt;
     opt.saveDir = "/tmp/qm_battle_bench";
     opt.seed = 1;
-    if (qm::setup_engine(e, opt, glyphs, images) != 0) {
+    if (qm::setup_engine(e, opt, glyphs) != 0) {
         state.SkipWithError("the game could not be set up");
         return;
     }

@@ -238,36 +238,11 @@ bool SpriteStore::loadManifest(const std::string& path, std::string& error) {
     });
 }
 
-void SpriteStore::loadImages(const std::string& folder, ImageLoader* loader) {
+void SpriteStore::makeStandIns() {
     for (auto& sp : sprites_) {
         Sprite& s = *sp;
-        s.images.clear();
-        std::string path = folder + "/" + s.name + ".png";
-        std::error_code ec;
-        if (loader && fs::is_regular_file(path, ec)) {
-            Image strip;
-            std::string err;
-            if (!loader->load(path, strip, err)) {
-                std::fprintf(stderr, "quillmoor: %s: %s; using the stand-in\n", path.c_str(), err.c_str());
-            } else if (strip.w != s.frames * s.w || strip.h != s.h) {
-                std::fprintf(stderr,
-                             "quillmoor: %s: the image is %dx%d, the manifest asks for %d frame(s) of %dx%d "
-                             "(a %dx%d strip); using the stand-in\n",
-                             path.c_str(), strip.w, strip.h, s.frames, s.w, s.h, s.frames * s.w, s.h);
-            } else {
-                for (int f = 0; f < s.frames; ++f) {
-                    Image img;
-                    img.w = s.w;
-                    img.h = s.h;
-                    img.pixels.resize(size_t(s.w) * size_t(s.h));
-                    for (int y = 0; y < s.h; ++y)
-                        std::copy_n(&strip.pixels[size_t(y) * size_t(strip.w) + size_t(f * s.w)], s.w,
-                                    &img.pixels[size_t(y) * size_t(s.w)]);
-                    s.images.push_back(std::move(img));
-                }
-            }
-        }
-        if (s.images.empty()) s.images = make_standin_frames(s);
+        if (!s.images.empty()) continue;
+        s.images = make_standin_frames(s);
         buildMasks(s);
     }
 }

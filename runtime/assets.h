@@ -1,6 +1,7 @@
 // Sprites, fonts and sounds as the runtime knows them. The manifests in
-// data/ list every asset; an asset without a file gets a generated stand-in
-// of the same size, origin and mask.
+// data/ list every asset; a sprite's pixels come from its picture in
+// data/art (runtime/art.h), a sound's from its file; an asset without one
+// gets a generated stand-in of the same size, origin and mask.
 //
 // Manifest formats. One entry a line; blank lines and lines whose first
 // non-blank character is "#" are skipped; fields are separated by blanks; a
@@ -14,12 +15,9 @@
 //     and B exclusive (bbox=0,0,W,H is the whole frame, the default). A
 //     precise mask tests the pixels whose alpha is above 0 inside the box.
 //     look: the stand-in drawn while the sprite has no picture in data/art
-//     (runtime/art.h) and no assets/sprites/NAME.png (see
-//     standin_looks(); guessed from the name when absent); the further keys
-//     are the look's parameters (colour=R,G,B, facing=down, text=FIGHT, ...)
-//     and are kept in Sprite::params for anyone else who reads them.
-//     The image file, when present, is a horizontal strip of the FRAMES frames
-//     (FRAMES * W wide, H high).
+//     (see standin_looks(); guessed from the name when absent); the further
+//     keys are the look's parameters (colour=R,G,B, facing=down, text=FIGHT,
+//     ...) and are kept in Sprite::params for anyone else who reads them.
 //
 //   Sounds and music (data/sounds.manifest):
 //     NAME sound|music LENGTH_SECONDS [look=KIND] [key=value ...]
@@ -74,22 +72,13 @@ struct Sprite {
     bool solidAt(int frame, int px, int py) const;
 };
 
-// Decodes image files; the SDL platform provides one.
-class ImageLoader {
-public:
-    virtual ~ImageLoader() = default;
-    virtual bool load(const std::string& path, Image& out, std::string& error) = 0;
-};
-
 class SpriteStore {
 public:
     // Reads the manifest; returns false and sets `error` to "FILE:LINE: ...".
     bool loadManifest(const std::string& path, std::string& error);
-    // Loads FOLDER/NAME.png (normally assets/sprites) where present, a
-    // horizontal strip of the frames; a sprite without one, or whose file
-    // cannot be read or has the wrong size (reported on stderr), gets its
-    // stand-in. Then builds the precise masks.
-    void loadImages(const std::string& folder, ImageLoader* loader);
+    // Gives every sprite still without a picture its stand-in, and its
+    // precise mask where it asks for one.
+    void makeStandIns();
 
     // For tests and generated sprites: a sprite without images gets its
     // stand-in, a precise one its masks. Its bbox is taken as given.

@@ -116,9 +116,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt::SpriteStore sprites;
-    rt::sdl::SdlImageLoader images;
     std::string error;
-    if (!qm::load_sprites(sprites, qm::data_dir(), qm::asset_dir(), &images, error)) {
+    if (!qm::load_sprites(sprites, qm::data_dir(), error)) {
         std::fprintf(stderr, "qm_contact_sheet: %s\n", error.c_str());
         return 1;
     }

@@ -119,15 +119,7 @@ Glyph SdlGlyphSource::render(int face, char32_t c) {
     return g;
 }
 
-
-
-SdlImageLoader::SdlImageLoader() { up_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0; }
-
-SdlImageLoader::~SdlImageLoader() {
-    if (up_) IMG_Quit();
-}
-
-bool SdlImageLoader::load(const std::string& path, Image& out, std::string& error) {
+bool load_png(const std::string& path, Image& out, std::string& error) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         error = std::string("cannot read image: ") + IMG_GetError();

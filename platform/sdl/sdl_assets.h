@@ -1,6 +1,5 @@
 // The SDL platform's asset services: glyphs from a font file through SDL_ttf
-// (GNU Unifont by default), image files through SDL_image (sprite strips in,
-// screenshots out). None of them needs a window, so headless runs measure,
+// (GNU Unifont by default), screenshots in and out through SDL_image. None of them needs a window, so headless runs measure,
 // draw and save text and images exactly as windowed runs do.
 #pragma once
 
@@ -34,18 +33,9 @@ private:
     bool ttfUp_ = false;
 };
 
-class SdlImageLoader : public ImageLoader {
-public:
-    SdlImageLoader();
-    ~SdlImageLoader() override;
-    SdlImageLoader(const SdlImageLoader&) = delete;
-    SdlImageLoader& operator=(const SdlImageLoader&) = delete;
-    // Any format SDL_image reads (PNG above all), as straight RGBA.
-    bool load(const std::string& path, Image& out, std::string& error) override;
-
-private:
-    bool up_ = false;
-};
+// Reads a PNG (or any image SDL_image reads) as straight RGBA; the tests
+// compare screens with pictures saved before.
+bool load_png(const std::string& path, Image& out, std::string& error);
 
 // Writes the image as a PNG (alpha kept); false with `error` set on failure.
 bool save_png(const Image& img, const std::string& path, std::string* error = nullptr);

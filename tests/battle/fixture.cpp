@@ -23,7 +23,7 @@ void BattleTest::SetUp() {
     opt.saveDir = dir;
     opt.trace = dir + "/trace.jsonl";
     opt.seed = 12345;
-    ASSERT_EQ(qm::setup_engine(e, opt, glyphs, images), 0);
+    ASSERT_EQ(qm::setup_engine(e, opt, glyphs), 0);
     qm::SCR_GAMESTART();
 }
 

@@ -66,7 +66,6 @@ protected:
 
     rt::Engine e;
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
     std::string dir;
 
 private:

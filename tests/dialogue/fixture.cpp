@@ -24,7 +24,7 @@ void DialogueTest::SetUp() {
     must(e.fonts.open(&glyphs, error), error);
     must(e.sprites.loadManifest(kData + "/sprites.manifest", error), error);
     must(e.sprites.loadManifest(kData + "/sprites/dialogue.manifest", error), error);
-    e.sprites.loadImages(QM_SOURCE_DIR "/assets/sprites", &images);
+    e.sprites.makeStandIns();
     must(e.sounds.loadManifest(kData + "/sounds.manifest", error), error);
     must(e.sounds.loadManifest(kData + "/sounds/dialogue.manifest", error), error);
     must(qm::load_messages(kData + "/text/messages.txt", error), error);

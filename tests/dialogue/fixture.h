@@ -90,7 +90,6 @@ protected:
 
     rt::Engine e;
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
     std::vector<std::string> started;
 };
 

@@ -68,7 +68,7 @@ TEST_F(DialogueTest, EachFontTypesItsPageAsTheGoldenPicture) {
         }
         rt::Image golden;
         std::string error;
-        ASSERT_TRUE(images.load(file, golden, error)) << error;
+        ASSERT_TRUE(rt::sdl::load_png(file, golden, error)) << error;
         EXPECT_TRUE(same(canvas, golden)) << "differs from " << file;
     }
 }

@@ -24,7 +24,7 @@ void OverworldTest::SetUp() {
     opt.headless = true;
     opt.saveDir = saves.path().string();
     opt.seed = 1;
-    ASSERT_EQ(qm::setup_engine(e, opt, glyphs, images), 0);
+    ASSERT_EQ(qm::setup_engine(e, opt, glyphs), 0);
 }
 
 void OverworldTest::TearDown() { rt::set_engine(nullptr); }

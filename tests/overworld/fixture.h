@@ -63,7 +63,6 @@ protected:
     TempDir saves;
     rt::Engine e;
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
     bool started = false;
 };
 

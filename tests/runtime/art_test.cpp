@@ -28,11 +28,12 @@ struct ArtFolder {
     bool load(const std::string& pictures, const std::string& palette = kPalette) {
         dir.write("s.manifest", kManifest);
         if (!sprites.loadManifest(dir.file("s.manifest"), error)) return false;
-        sprites.loadImages(dir.file("none"), nullptr);
         std::filesystem::create_directories(dir.file("art"));
         dir.write("art/palette.art", palette);
         dir.write("art/things.art", pictures);
-        return rt::load_art_folder(dir.file("art"), sprites, error);
+        bool ok = rt::load_art_folder(dir.file("art"), sprites, error);
+        sprites.makeStandIns();
+        return ok;
     }
     const rt::Sprite& get(const char* name) { return sprites.get(sprites.find(name)); }
 };

@@ -119,53 +119,28 @@ TEST(SpriteManifest, MissingFileIsAnError) {
 
 // ---- images and masks
 
-// An image loader that hands out prepared images by path.
-class FakeLoader : public rt::ImageLoader {
-public:
-    std::map<std::string, rt::Image> images;
-    bool load(const std::string& path, rt::Image& out, std::string& error) override {
-        auto it = images.find(path);
-        if (it == images.end()) {
-            error = "no such image";
-            return false;
-        }
-        out = it->second;
-        return true;
-    }
-};
-
-TEST(SpriteImages, StripSplitsIntoFramesAndMasksComeFromAlpha) {
+TEST(SpriteImages, MasksComeFromAlphaAndBoxesFromTheManifest) {
     TempDir dir;
     std::string manifest = dir.file("s.manifest",
                                     "spr_dot 2 4 4 0 0 mask=precise\n"
-                                    "spr_boxy 1 4 4 0 0 bbox=1,1,3,3\n"
-                                    "spr_wrongsize 2 4 4 0 0 look=box\n");
+                                    "spr_boxy 1 4 4 0 0 bbox=1,1,3,3\n");
     rt::SpriteStore store;
     std::string error;
     ASSERT_TRUE(store.loadManifest(manifest, error)) << error;
 
-    FakeLoader loader;
-    rt::Image strip;
-    strip.w = 8;
-    strip.h = 4;
-    strip.pixels.assign(32, 0);
-    strip.pixels[1 * 8 + 1] = 0xff0000ffu;  // frame 0: one opaque pixel at (1,1)
-    strip.pixels[2 * 8 + 6] = 0x800000ffu;  // frame 1: a half-opaque pixel at (2,2)
-    std::string folder = dir.str() + "/sprites";
-    dir.file("sprites/spr_dot.png", "x");  // the file exists; the fake loader reads it
-    dir.file("sprites/spr_wrongsize.png", "x");
-    loader.images[folder + "/spr_dot.png"] = strip;
-    rt::Image wrong;
-    wrong.w = 5;
-    wrong.h = 4;
-    wrong.pixels.assign(20, 0xffffffffu);
-    loader.images[folder + "/spr_wrongsize.png"] = wrong;
-    store.loadImages(folder, &loader);
+    std::vector<rt::Image> frames(2);
+    for (rt::Image& img : frames) {
+        img.w = img.h = 4;
+        img.pixels.assign(16, 0);
+    }
+    frames[0].pixels[1 * 4 + 1] = 0xff0000ffu;  // frame 0: one opaque pixel at (1,1)
+    frames[1].pixels[2 * 4 + 2] = 0x800000ffu;  // frame 1: a half-opaque pixel at (2,2)
+    store.setImages(store.find("spr_dot"), frames);
+    store.makeStandIns();
 
     const rt::Sprite& dot = store.get(store.find("spr_dot"));
     ASSERT_EQ(dot.images.size(), 2u);
-    EXPECT_EQ(dot.images[0].at(1, 1), 0xff0000ffu);
-    EXPECT_EQ(dot.images[1].at(2, 2), 0x800000ffu);
+    EXPECT_EQ(dot.images[0].at(1, 1), 0xff0000ffu);  // a picture keeps its pixels
     ASSERT_EQ(dot.masks.size(), 2u);
     EXPECT_TRUE(dot.solidAt(0, 1, 1));
     EXPECT_FALSE(dot.solidAt(0, 2, 2));
@@ -180,12 +155,8 @@ TEST(SpriteImages, StripSplitsIntoFramesAndMasksComeFromAlpha) {
     EXPECT_TRUE(boxy.solidAt(0, 2, 2));
     EXPECT_FALSE(boxy.solidAt(0, 3, 3));  // right/bottom are exclusive
     EXPECT_FALSE(boxy.solidAt(0, 0, 0));
-    ASSERT_EQ(boxy.images.size(), 1u);  // no file: the stand-in
+    ASSERT_EQ(boxy.images.size(), 1u);  // no picture: the stand-in
     EXPECT_EQ(boxy.images[0].w, 4);
-
-    const rt::Sprite& w = store.get(store.find("spr_wrongsize"));
-    ASSERT_EQ(w.images.size(), 2u);  // a wrong-sized strip falls back to the stand-in
-    EXPECT_EQ(w.images[0].w, 4);
 }
 
 TEST(SpriteImages, PreciseStandInMasksFollowTheArt) {

@@ -317,7 +317,7 @@ TEST(Render, SpritesWithoutImagesDrawTheirStandIn) {
     sp.w = sp.h = 16;
     sp.look = "heart";
     store.add(sp);
-    store.get(0).images.clear();  // as after a manifest without loadImages
+    store.get(0).images.clear();  // as after a manifest without makeStandIns
     rt::FontStore fonts;
     rt::Renderer r(store, fonts);
     rt::DrawList list;

@@ -23,7 +23,7 @@ void ShellTest::SetUp() {
     opt.headless = true;
     opt.saveDir = saves.path().string();
     opt.seed = 1;
-    ASSERT_EQ(qm::setup_engine(e, opt, glyphs, images), 0);
+    ASSERT_EQ(qm::setup_engine(e, opt, glyphs), 0);
     for (int i = qm::room_area1; i < e.roomCount(); ++i) {
         const rt::RoomDef* def = e.roomDef(i);
         if (!def) continue;

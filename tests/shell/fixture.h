@@ -38,7 +38,6 @@ protected:
     TempDir saves;
     rt::Engine e;
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
 };
 
 // The lines of a save file of a new game saved in `room`, for fixtures.
