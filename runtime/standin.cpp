@@ -1,6 +1,6 @@
-// Generated stand-in art: every sprite without an image file is drawn from
-// its manifest entry, keeping its size and origin, in a look that says what
-// it stands for. Deterministic: the same entry always gives the same pixels.
+// Generated stand-in art: every sprite without a picture in data/art is drawn
+// from its manifest entry, keeping its size and origin, in a look that says
+// what it stands for. Deterministic: the same entry always gives the same pixels.
 //
 // Looks and their parameters (colours are R,G,B, #RRGGBB or a name such as
 // white, black, red, yellow, orange, lime, green, blue, aqua, purple, pink,
@@ -20,11 +20,10 @@
 //   button  a battle button: text=FIGHT, colour (orange); frame 1 is the lit one (yellow, soul on the icon)
 //   frame   a 9-slice box frame: colour (white), fill (black, or "none"), border=PIXELS
 //   bar     a bar with a lit top edge: colour; odd frames flash
-//   glyph, label   text in a tiny 3x5 pixel font: text, colour (white), bg
+//   label   text in a tiny 3x5 pixel font: text, colour (white), bg
 //   noise   static, new for every frame: colour (white), density=0..1
 //   solid   one plain colour: colour, alpha=0..1
 //   spark   a star that shrinks and fades over the frames: colour
-//   dust    a puff that grows and fades over the frames: colour
 //   light   a soft round light, opaque in the middle: colour (white)
 #include <algorithm>
 #include <cctype>
@@ -755,16 +754,13 @@ void drawBar(Canvas& cv, Rgb col, int frame, int frames) {
     }
 }
 
-void drawLabel(Canvas& cv, const Sprite& s, bool single) {
+void drawLabel(Canvas& cv, const Sprite& s) {
     int w = cv.w, h = cv.h;
     Rgb col = colourParam(s.params, "colour", {255, 255, 255});
     Rgb bg;
     if (s.params.count("bg") && parseColour(s.params.at("bg"), bg)) cv.rect(0, 0, w - 1, h - 1, bg);
     std::string text = param(s.params, "text", "");
-    if (text.empty()) {
-        text = stem(s.name);
-        if (single && !text.empty()) text = text.substr(0, 1);
-    }
+    if (text.empty()) text = stem(s.name);
     std::u32string t = asciiText(text);
     int n = std::max<int>(1, int(t.size()));
     int scale = std::min((w + 1) / (4 * n), h / 5);
@@ -802,19 +798,6 @@ void drawSpark(Canvas& cv, Rgb col, int frame, int frames) {
         }
 }
 
-void drawDust(Canvas& cv, Rgb col, int frame, int frames, uint32_t seed) {
-    int w = cv.w, h = cv.h;
-    double t = frames > 1 ? double(frame) / (frames - 1) : 0.3;
-    int a = clamp255(255 * (1 - 0.85 * t));
-    double grow = 0.45 + 0.55 * t;
-    for (int k = 0; k < 5; ++k) {
-        double ang = unit(hash3(seed, uint32_t(k), 1)) * 6.283, dist = 0.28 * grow;
-        double px = w / 2.0 + std::cos(ang) * dist * w, py = h / 2.0 + std::sin(ang) * dist * h;
-        double r = std::min(w, h) * (0.16 + 0.1 * unit(hash3(seed, uint32_t(k), 2))) * grow;
-        cv.ellipse(px, py, r, r, [&](int x, int y, double, double dy) { cv.set(x, y, dy < -0.3 ? lighter(col, 0.3) : col, a); });
-    }
-}
-
 void drawLight(Canvas& cv, Rgb col) {
     int w = cv.w, h = cv.h;
     double cx = w / 2.0, cy = h / 2.0;
@@ -830,8 +813,8 @@ void drawLight(Canvas& cv, Rgb col) {
 }
 
 const std::vector<std::string> kLooks = {"heart", "figure", "face",  "box",   "prop",  "wall",  "floor",
-                                         "bullet", "ring",  "button", "frame", "bar",  "glyph", "label",
-                                         "noise", "solid",  "spark", "dust",   "light"};
+                                         "bullet", "ring",  "button", "frame", "bar",  "label",
+                                         "noise", "solid",  "spark", "light"};
 
 }  // namespace
 
@@ -855,7 +838,6 @@ std::string standin_guess_look(std::string_view name) {
     if (any({"frame", "dbox", "menubox", "border"}, false)) return "frame";
     if (any({"bar", "hpbar", "meter", "gauge"}, true) || any({"bar"}, false)) return "bar";
     if (any({"spark", "star", "shine", "twinkle"}, false)) return "spark";
-    if (any({"dust", "smoke", "puff", "vapor"}, false)) return "dust";
     if (any({"light", "glow", "lamp"}, false)) return "light";
     if (any({"noise", "static"}, false)) return "noise";
     if (any({"pixel", "black", "white", "fader", "solid", "blank"}, false)) return "solid";
@@ -926,13 +908,12 @@ std::vector<Image> make_standin_frames(const Sprite& s) {
         } else if (look == "button") drawButton(cv, s, f);
         else if (look == "frame") drawFrame(cv, s);
         else if (look == "bar") drawBar(cv, colourParam(p, "colour", nameColour(s.name)), f, s.frames);
-        else if (look == "glyph" || look == "label") drawLabel(cv, s, look == "glyph");
+        else if (look == "label") drawLabel(cv, s);
         else if (look == "noise") drawNoise(cv, colourParam(p, "colour", {255, 255, 255}), numParam(p, "density", 1), seed, f);
         else if (look == "solid") {
             Rgb c = colourParam(p, "colour", nameColour(s.name));
             cv.rect(0, 0, w - 1, h - 1, c, clamp255(std::clamp(numParam(p, "alpha", 1), 0.0, 1.0) * 255));
         } else if (look == "spark") drawSpark(cv, colourParam(p, "colour", {255, 250, 180}), f, s.frames);
-        else if (look == "dust") drawDust(cv, colourParam(p, "colour", {220, 220, 220}), f, s.frames, seed);
         else if (look == "light") drawLight(cv, colourParam(p, "colour", {255, 255, 255}));
         else drawProp(cv, colourParam(p, "colour", nameColour(s.name)));  // "prop" and anything unknown
         frames.push_back(cv.image());
