@@ -101,6 +101,7 @@ TEST(DataFiles, ADamagedFileStopsTheStartNamingTheFile) {
         {"a FIFO for the message texts", [&](const fs::path& d) { replaceBy(d / "text/messages.txt", fifo); }, "messages.txt: cannot read: it is not a regular file"},
         {"an empty picture file", [&](const fs::path& d) { spit(d / "art/shell.art", ""); }, "shell.art: the file is empty"},
         {"a palette of comments only", [&](const fs::path& d) { spit(d / "art/palette.art", "# none\n"); }, "palette.art: no colours"},
+        {"a picture of the wrong size", [&](const fs::path& d) { spit(d / "art/extra.art", "# a dot\npicture spr_pixel\nww\nend\n"); }, "extra.art:2: the picture of spr_pixel is 1 frame(s) of 2x1"},
     };
     for (const Case& c : cases) {
         test_support::TempDir dir;
