@@ -184,8 +184,8 @@ bool Palette::load(const std::string& path, std::string& error) {
         }
         std::string msg;
         if (!ok || k != 3) msg = "expected 'C R,G,B' (a colour code, then three numbers 0 to 255), got '" + line + "'";
-        else if (!validCode(line[0])) msg = "'" + line.substr(0, 1) + "' cannot be a colour code ('.' and '#' are taken)";
-        else if (has(line[0])) msg = "colour code '" + line.substr(0, 1) + "' is given twice";
+        else if (!validCode(line[0])) msg = std::string("'") + line[0] + "' cannot be a colour code ('.' and '#' are taken)";
+        else if (has(line[0])) msg = std::string("colour code '") + line[0] + "' is given twice";
         if (!msg.empty()) {
             error = where(path, lineNo) + msg;
             return false;
