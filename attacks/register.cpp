@@ -57,13 +57,6 @@ void register_mines_attacks() {
     add("atk_zivad_3", 0, shape(202, 390, 140, 1.3, 0, 0, 90, 6, 18, 4));
 }
 
-// Seally's turns, until her own attacks come.
-void register_seally_stand_ins() {
-    add("atk_seally_1", 0, shape(250, 320, 140, 1, 0, 0, 270, 7.5, 24, 5));
-    add("atk_seally_2", 0, shape(200, 390, 190, 1.2, 0, 30, 270, 7, 14, 5));
-    add("atk_seally_3", 0, shape(200, 390, 190, 1.2, 0, 30, 270, 7, 12, 5));
-}
-
 }  // namespace
 
 void register_attacks(rt::Registry& r) {
@@ -72,7 +65,6 @@ void register_attacks(rt::Registry& r) {
     attack_register("atk_kestrin_spear", 34, atk_kestrin_spear);
     script_register("scr_bramkintut_setup", scr_bramkintut_setup);
     register_mines_attacks();
-    register_seally_stand_ins();
 
     r.add<obj_bramkintut_ev>();
     r.add<obj_kestrinspears_dispencer>();

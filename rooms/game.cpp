@@ -2,6 +2,7 @@
 
 #include "attacks/forest/register.h"
 #include "attacks/ghosts/register.h"
+#include "attacks/seally/register.h"
 #include "attacks/register.h"
 #include "battle/register.h"
 #include "chapter1/register.h"
@@ -25,6 +26,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_attacks(e.registry);
     register_forest_attacks(e.registry);
     register_ghost_attacks(e);
+    register_seally_attacks(e.registry);
     register_overworld_types(e.registry);
     register_chapter1_types(e.registry);
     register_overworld_rooms(e);
