@@ -5,6 +5,9 @@
 #include "chapter1/first_meeting.h"
 #include "chapter1/lasers.h"
 #include "chapter1/levers.h"
+#include "chapter1/scooter_scene.h"
+#include "chapter1/varero.h"
+#include "chapter1/varero_meeting.h"
 
 namespace qm {
 
@@ -20,6 +23,9 @@ void register_chapter1_types(rt::Registry& r) {
     r.add<obj_kestrin_9>();
     r.add<obj_kestrin_10>();
     r.add<obj_kestrinblock>();
+    r.add<obj_varero_1>();
+    r.add<obj_vareroblock>();
+    r.add<obj_vareroscooter>();
     r.add<obj_lasers>();
     r.add<obj_red_groundswitch>();
     r.add<obj_lever>();

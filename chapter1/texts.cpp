@@ -12,6 +12,10 @@ const TextNeed kTexts[] = {
     {"meeting.loser", 4},
     // the companion's block at the first save point
     {"block.greeting", 2},
+    // Varero's meeting in room_mines3 and the scooter scene in room_mines5a
+    {"varero.meeting", 16},
+    {"varero.reminder", 1},
+    {"varero.scooter", 44},
 };
 
 }  // namespace
