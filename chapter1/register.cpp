@@ -8,6 +8,7 @@
 #include "chapter1/scooter_scene.h"
 #include "chapter1/varero.h"
 #include "chapter1/varero_meeting.h"
+#include "chapter1/way_talks.h"
 
 namespace qm {
 
@@ -26,6 +27,8 @@ void register_chapter1_types(rt::Registry& r) {
     r.add<obj_varero_1>();
     r.add<obj_vareroblock>();
     r.add<obj_vareroscooter>();
+    r.add<obj_kestrinalmost>();
+    r.add<obj_kestrinmines16>();
     r.add<obj_lasers>();
     r.add<obj_red_groundswitch>();
     r.add<obj_lever>();

@@ -16,6 +16,9 @@ const TextNeed kTexts[] = {
     {"varero.meeting", 16},
     {"varero.reminder", 1},
     {"varero.scooter", 44},
+    // Kestrin's talks on the way to the office
+    {"way.almost", 3},
+    {"way.office", 8},
 };
 
 }  // namespace
