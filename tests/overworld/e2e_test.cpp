@@ -79,7 +79,9 @@ TEST(EndToEnd, TheGoldenFlowerTalksToThePlayerWhoWalksUpToIt) {
 }
 
 TEST(EndToEnd, ALadderOutOfTheDeepMinesLeadsToTheShaft) {
-    GameRun run = run_game(60, "room_mines13", "20 press Z\n", {"--set", "nextpos=A", "--set", "dirnext=90"});
+    // Once the bomb king's battle is fought Kestrin no longer talks on entry.
+    GameRun run = run_game(60, "room_mines13", "20 press Z\n",
+                           {"--set", "nextpos=A", "--set", "dirnext=90", "--set", "flag[456]=1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.dump["room"], "room_mines14");
     const auto [mx, my] = markerOf("room_mines14", "A");

@@ -2,6 +2,7 @@
 // ladders of the shaft, and the lift to the office.
 #include "core/globals.h"
 #include "core/room_table.h"
+#include "core/writer_link.h"
 #include "overworld/ladders.h"
 #include "overworld/menu.h"
 #include "overworld/solids.h"
@@ -88,6 +89,8 @@ protected:
 
 TEST_F(Ladders, ClimbingUpOutOfTheDeepMinesShowsTheFigureWhileTheRoomFades) {
     enter(qm::room_mines13, "A", 90);
+    step();
+    closeText();  // Kestrin's talk on entry
     auto& ladder = exitOf<qm::obj_ladders>("A");
     const double py = player().y;
     press(kZ);
@@ -273,6 +276,8 @@ TEST_F(Ladders, WhileTheMenuIsOpenConfirmLeavesTheLaddersAndTheLiftAlone) {
                           Case{"a ladder of the shaft", qm::room_mines14, "A"}}) {
         SCOPED_TRACE(c.what);
         enter(c.room, c.letter, 90);
+        step();
+        if (qm::writer_exists()) closeText();  // Kestrin's talk on entry
         if (c.room == qm::room_mines14) placePlayer(190, endAt(190, 210).bbox_bottom() - 22, 90);
         press(kC);
         ASSERT_TRUE(rt::instance_exists<qm::obj_CMenu>());
@@ -289,6 +294,8 @@ TEST_F(Ladders, WhileTheMenuIsOpenConfirmLeavesTheLaddersAndTheLiftAlone) {
 
 TEST_F(Ladders, TheLiftsLeavesSlideApartWhileTheRoomFades) {
     enter(qm::room_mines16, "B", 90);
+    step();
+    closeText();  // Kestrin's talk on entry
     auto& lift = exitOf<qm::obj_elevatordoor>("B");
     auto offsetOf = [&](double depth) {
         for (const rt::TileLayer& l : e.tileLayers())

@@ -3,6 +3,7 @@
 // a battle and by a letter that the room has no marker for.
 #include "core/globals.h"
 #include "core/room_table.h"
+#include "core/writer_link.h"
 #include "overworld/ladders.h"
 #include "overworld/travel.h"
 #include "shell/fades.h"
@@ -40,6 +41,8 @@ TEST_F(Travel, EveryExitOfTheMinesLeadsToItsMarkerFacingTheWayTaken) {
         for (const Way& w : ways) {
             SCOPED_TRACE(e.roomDef(room)->name + " exit " + w.letter);
             enter(room, w.letter, 270);
+            step();
+            if (qm::writer_exists()) closeText();  // a talk on entry
             const int target = int(qm::exit_room(w.letter));
             const auto [key, facing] = toward(player().bbox(), w.box);
             if (w.walk) {
@@ -59,7 +62,8 @@ TEST_F(Travel, EveryExitOfTheMinesLeadsToItsMarkerFacingTheWayTaken) {
             ASSERT_NE(marker, nullptr);
             EXPECT_EQ(player().x, marker->x);
             EXPECT_EQ(player().y, marker->y);
-            EXPECT_EQ(player().direction(), facing);
+            // Before Varero's office Kestrin turns the player to her talk.
+            EXPECT_EQ(player().direction(), target == qm::room_mines16 ? 90 : facing);
             EXPECT_EQ(global.prevroom, room);
             ++checked;
         }
@@ -78,6 +82,8 @@ TEST_F(Travel, KeepingTheKeyHeldThroughADoorWalksOnIntoTheNextRoom) {
         for (const auto& [letter, box] : doors) {
             SCOPED_TRACE(e.roomDef(room)->name + " door " + letter);
             enter(room, letter, 270);
+            step();
+            if (qm::writer_exists()) closeText();  // a talk on entry
             const int target = int(qm::exit_room(letter));
             if (target == room) continue;  // an exit into its own room arrives at that door again
             const int key = toward(player().bbox(), box).first;
