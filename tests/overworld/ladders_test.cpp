@@ -244,6 +244,8 @@ TEST_F(Ladders, EveryLadderOutOfTheDeepMinesClimbsTheWayThePlayerGoes) {
         for (const auto& [lx, ly] : places) {
             SCOPED_TRACE(e.roomDef(room)->name + " ladder at " + std::to_string(int(lx)) + "," + std::to_string(int(ly)));
             enter(room);
+            step();
+            if (qm::writer_exists()) closeText();  // Kestrin's talk on entry
             qm::obj_ladders* ladder = nullptr;
             for (auto* l : e.all<qm::obj_ladders>())
                 if (l->x == lx && l->y == ly) ladder = l;
