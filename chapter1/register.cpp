@@ -1,10 +1,12 @@
 #include "chapter1/register.h"
 
 #include "chapter1/bulb.h"
+#include "chapter1/chapter_end.h"
 #include "chapter1/companion.h"
 #include "chapter1/first_meeting.h"
 #include "chapter1/lasers.h"
 #include "chapter1/levers.h"
+#include "chapter1/office.h"
 #include "chapter1/scooter_scene.h"
 #include "chapter1/varero.h"
 #include "chapter1/varero_meeting.h"
@@ -29,6 +31,13 @@ void register_chapter1_types(rt::Registry& r) {
     r.add<obj_vareroscooter>();
     r.add<obj_kestrinalmost>();
     r.add<obj_kestrinmines16>();
+    r.add<obj_kestrinoffice>();
+    r.add<obj_officepapers>();
+    r.add<obj_varero_2>();
+    r.add<obj_varero_officesilhouette>();
+    r.add<obj_varero_fallen>();
+    r.add<obj_fakedoor>();
+    r.add<obj_minesend>();
     r.add<obj_lasers>();
     r.add<obj_red_groundswitch>();
     r.add<obj_lever>();

@@ -19,6 +19,18 @@ const TextNeed kTexts[] = {
     // Kestrin's talks on the way to the office
     {"way.almost", 3},
     {"way.office", 8},
+    // the office finale and its aftermaths
+    {"office.order", 2},
+    {"office.papers", 5},
+    {"office.confront", 31},
+    {"office.spared", 22},
+    {"office.spared.kills", 21},
+    {"office.killed.all", 16},
+    {"office.killed", 10},
+    // the killing route's warning at the title card of chapter 2
+    {"ending.warning", 4},
+    {"ending.yes", 1},
+    {"ending.no", 1},
 };
 
 }  // namespace
