@@ -20,7 +20,8 @@ bool write_dump(const rt::Engine& e, const std::string& path, const std::string&
     nlohmann::json inst = nlohmann::json::array();
     for (const rt::GameObject* o : e.allInstances())
         inst.push_back({{"id", o->id}, {"type", o->typeName()}, {"x", o->x}, {"y", o->y},
-                        {"depth", o->depth}, {"visible", o->visible}});
+                        {"depth", o->depth}, {"visible", o->visible},
+                        {"fields", o->fieldsJson()}});
     d["instances"] = inst;
     nlohmann::json sounds = nlohmann::json::array();
     for (const rt::SoundInstance& s : e.audio.instances()) {

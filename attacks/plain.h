@@ -31,6 +31,11 @@ class obj_plaindispenser : public par_attack_fake {
     RT_OBJECT(obj_plaindispenser, par_attack_fake)
 public:
     PlainAttack attack;
+    void fields(rt::Fields& f) override {
+        f("x1n", attack.x1n)("y1n", attack.y1n)("htn", attack.htn)("mode", attack.mode)("soulDx", attack.soulDx);
+        f("soulDy", attack.soulDy)("nextdir", attack.nextdir)("seconds", attack.seconds)("every", attack.every);
+        f("speed", attack.speed)("orange", attack.orange);
+    }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;
@@ -52,6 +57,7 @@ class obj_plainshot : public par_attack_fake {
     RT_OBJECT(obj_plainshot, par_attack_fake)
 public:
     double travel = 0;  // its direction of flight
+    void fields(rt::Fields& f) override { f("travel", travel); }
     void onCreate() override;
     void onStep() override;
 };

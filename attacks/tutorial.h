@@ -18,6 +18,7 @@ class obj_bramkintut_ev : public rt::GameObject {
     RT_OBJECT(obj_bramkintut_ev, rt::GameObject)
 public:
     double act = 0;
+    void fields(rt::Fields& f) override { f("act", act); }
     void onCreate() override;
     void onAlarm(int n) override;
 };
@@ -26,6 +27,7 @@ class obj_kestrinspears_dispencer : public rt::GameObject {
     RT_OBJECT(obj_kestrinspears_dispencer, rt::GameObject)
 public:
     double act = 0;
+    void fields(rt::Fields& f) override { f("act", act); }
     void onCreate() override;
     void onAlarm(int n) override;
 };
@@ -37,6 +39,7 @@ class obj_kestrin_spear : public rt::GameObject {
     RT_OBJECT(obj_kestrin_spear, rt::GameObject)
 public:
     double spd = 7;
+    void fields(rt::Fields& f) override { f("spd", spd); }
     void onCreate() override;
     void onStep() override;
     void onUserEvent(int n) override;

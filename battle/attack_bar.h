@@ -17,6 +17,7 @@ class obj_attackbar : public rt::GameObject {
     RT_OBJECT(obj_attackbar, rt::GameObject)
 public:
     std::string fade = "in";  // "in", "" shown, "out" leaving
+    void fields(rt::Fields& f) override { f("fade", fade); }
     void onCreate() override;
     void onStep() override;
 };
@@ -25,6 +26,7 @@ class obj_aim : public rt::GameObject {
     RT_OBJECT(obj_aim, rt::GameObject)
 public:
     double dmg = 0;
+    void fields(rt::Fields& f) override { f("dmg", dmg); }
     void onCreate() override;
     void onStep() override;
 
@@ -47,6 +49,9 @@ public:
     int monster = rt::noone;
     double hp = 0, hpm = 0, hpn = 0;
     double xx = 0, yy = 0;
+    void fields(rt::Fields& f) override {
+        f("dmg", dmg)("amount", amount)("monster", monster)("hp", hp)("hpm", hpm)("hpn", hpn)("xx", xx)("yy", yy);
+    }
     void onStep() override;
     void onDraw() override;
     // Takes the damage of the aim off the target and starts the number's hop.

@@ -24,6 +24,10 @@ public:
     double my_dbox = 4;      // frame sprite number: spr_dbox4, spr_dbox5
     double box_angle = 0;    // degrees, counter-clockwise
     int thebox = -1;         // the box image of this frame
+    void fields(rt::Fields& f) override {
+        f("x1", x1)("y1", y1)("ht", ht)("wd", wd)("x1n", x1n)("y1n", y1n)("htn", htn)("wdn", wdn);
+        f("my_dbox", my_dbox)("box_angle", box_angle)("thebox", thebox);
+    }
 
     void onCreate() override;
     void onStep() override;
@@ -44,6 +48,7 @@ public:
     // [0] button 0-3, [1] target slot 1-3, [2] ACT option 1-6,
     // [3] med kit 0-5, [4] MERCY row 1 spare, 2 flee.
     std::array<double, 5> menuselect{0, 1, 1, 0, 1};
+    void fields(rt::Fields& f) override { f("menuselect", menuselect); }
     void onCreate() override;
 };
 

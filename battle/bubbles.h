@@ -15,6 +15,7 @@ class obj_bubble : public rt::GameObject {
     RT_OBJECT(obj_bubble, rt::GameObject)
 public:
     double index = 1;
+    void fields(rt::Fields& f) override { f("index", index); }
     void onCreate() override;
     // Where its writer starts, from the bubble's position.
     virtual bool writerOffset(double& dx, double& dy) const = 0;

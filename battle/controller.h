@@ -40,6 +40,14 @@ public:
     double nonboss_spare = 1;
     // How the battle ended, for the trace: "won", "spared", "fled" or "lost".
     std::string outcome;
+    void fields(rt::Fields& f) override {
+        f("stage", stage)("boxname", boxname)("trait", trait)("player_hp", player_hp)("player_maxhp", player_maxhp);
+        f("player_lv", player_lv)("player_name", player_name)("orangemeter", orangemeter);
+        f("orangemeter_max", orangemeter_max)("ometer_x", ometer_x)("ometer_xn", ometer_xn);
+        f("runavailable", runavailable)("previous_attack", previous_attack)("item_page", item_page);
+        f("msg_greet", msg_greet)("plains", plains)("last_tab", last_tab)("nonboss_spare", nonboss_spare);
+        f("outcome", outcome);
+    }
 
     void onCreate() override;
     void onStep() override;

@@ -21,6 +21,7 @@ class obj_vaporizer : public rt::GameObject {
     RT_OBJECT(obj_vaporizer, rt::GameObject)
 public:
     double hstart = 0, hlast = 0, vstart = 0, vlast = 0;
+    void fields(rt::Fields& f) override { f("hstart", hstart)("hlast", hlast)("vstart", vstart)("vlast", vlast); }
     void onCreate() override;
     void onAlarm(int n) override;
     // The points of the 2 px grid over the sprite's box that its mask covers.

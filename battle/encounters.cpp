@@ -6,18 +6,12 @@
 #include "battle/named.h"
 #include "core/globals.h"
 #include "runtime/api.h"
-#include "runtime/files.h"
 
 namespace qm {
 
 namespace {
 
-bool parse_number(std::string_view value, double& out) {
-    auto v = rt::parse_real(std::string(value));
-    if (!v) return false;
-    out = *v;
-    return true;
-}
+bool flagNumber(double v) { return rt::whole(v) && v >= 0 && v < double(global.flag.size()); }
 
 }  // namespace
 
@@ -26,11 +20,7 @@ void enc_zone::onCreate() {
     visible = false;
 }
 
-bool enc_zone::setField(std::string_view key, std::string_view value) {
-    if (key == "image_xscale") return parse_number(value, image_xscale);
-    if (key == "image_yscale") return parse_number(value, image_yscale);
-    return false;
-}
+void enc_zone::fields(rt::Fields& f) { f("image_xscale", image_xscale)("image_yscale", image_yscale); }
 
 void enc_zone::onStep() {
     const rt::TypeInfo* player = type_named("par_player");
@@ -43,18 +33,9 @@ void enc_zone::onStep() {
     destroy();
 }
 
-bool enc_someone::setField(std::string_view key, std::string_view value) {
-    if (key == "monster") {
-        monster = std::string(value);
-        return true;
-    }
-    if (key == "flag_id") {
-        double v = 0;
-        if (!parse_number(value, v) || v < 0 || v >= double(global.flag.size()) || v != double(long(v))) return false;
-        flag_id = v;
-        return true;
-    }
-    return enc_zone::setField(key, value);
+void enc_someone::fields(rt::Fields& f) {
+    enc_zone::fields(f);
+    f("monster", monster)("flag_id", flag_id, flagNumber);
 }
 
 }  // namespace qm

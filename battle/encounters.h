@@ -15,7 +15,7 @@ class enc_zone : public rt::GameObject {
 public:
     void onCreate() override;
     void onStep() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     virtual std::string key() const = 0;
     virtual int flagId() const = 0;
 };
@@ -52,7 +52,7 @@ class enc_someone : public enc_zone {
 public:
     double flag_id = 15;
     std::string monster = "丝涟";
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     std::string key() const override { return monster; }
     int flagId() const override { return int(flag_id); }
 };

@@ -38,6 +38,7 @@ class obj_falsewarning : public rt::GameObject {
     RT_OBJECT(obj_falsewarning, rt::GameObject)
 public:
     double xfirst = 0, yfirst = 0;
+    void fields(rt::Fields& f) override { f("xfirst", xfirst)("yfirst", yfirst); }
     void onCreate() override;
     void onStep() override;
     void onAnimationEnd() override;
@@ -58,6 +59,7 @@ class obj_battletransition : public rt::GameObject {
 public:
     double screenoff = 1;  // 0 the room shows, 1 black with the small heart, 2 black
     double step = 0;       // flashes done after the first
+    void fields(rt::Fields& f) override { f("screenoff", screenoff)("step", step); }
     void onCreate() override;
     void onAlarm(int n) override;
     void onDraw() override;

@@ -16,6 +16,7 @@ class obj_heartdefeated : public rt::GameObject {
 public:
     double dingus = 0;      // 0 playing, 1 the lines are shown, 2 fading out
     double currentvol = 1;
+    void fields(rt::Fields& f) override { f("dingus", dingus)("currentvol", currentvol); }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;

@@ -44,6 +44,16 @@ public:
     double genocide = 0, neutral = 0, pacifist = 0;
     // Fields of single monsters that their attacks and greetings read.
     double tears = 0, attack_speed = 1, 颠倒的 = 0, putsnow = 0, purple = 0;
+    void fields(rt::Fields& f) override {
+        f("name", name)("hp", hp)("hpm", hpm)("def", def)("atk", atk)("boss", boss)("tospare", tospare);
+        f("act_tospare", act_tospare)("times", times)("spared", spared)("triple_visible", triple_visible);
+        f("act", act)("act_option", act_option)("msg_act", msg_act)("multi_act", multi_act)("msg_plain", msg_plain);
+        f("atk1", atk1)("atk2", atk2)("atk3", atk3)("choicer", choicer)("anim_object", anim_object);
+        f("textbox", textbox)("hurt_sprite", hurt_sprite)("spared_sprite", spared_sprite)("my_gold", my_gold);
+        f("my_exp", my_exp)("xx", xx)("h", h)("hp_p", hp_p)("genocide", genocide)("neutral", neutral);
+        f("pacifist", pacifist)("tears", tears)("attack_speed", attack_speed)("颠倒的", 颠倒的)("putsnow", putsnow);
+        f("purple", purple);
+    }
 
     void onCreate() override;
     void onAlarm(int n) override;

@@ -14,6 +14,7 @@ public:
     double xx = 0, yy = 0;     // the picture's resting place on the screen
     double shake_speed = 5;    // the swing in pixels
     double h = 1;              // swings back to the right still to come
+    void fields(rt::Fields& f) override { f("xx", xx)("yy", yy)("shake_speed", shake_speed)("h", h); }
     void onCreate() override;
     void onAlarm(int n) override;
     void onDestroy() override;
@@ -27,6 +28,7 @@ class obj_shaker1 : public rt::GameObject {
     RT_OBJECT(obj_shaker1, rt::GameObject)
 public:
     double xx = 0, yy = 0, shake_speed = 5;
+    void fields(rt::Fields& f) override { f("xx", xx)("yy", yy)("shake_speed", shake_speed); }
     void onCreate() override;
     void onAlarm(int n) override;
     void onRoomEnd() override;

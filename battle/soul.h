@@ -24,6 +24,12 @@ public:
     double nextdir = 90, add_angle = 0;
     double y_grav = 0, grav = 0.2;
     double meterstep = 0, get_missile = 0, moved = 0;
+    void fields(rt::Fields& f) override {
+        f("spd", spd)("spd_decrease", spd_decrease)("spd_increase", spd_increase)("spd_actual", spd_actual);
+        f("cooldown", cooldown)("damaged", damaged)("moving", moving)("x_new", x_new)("y_new", y_new);
+        f("line", line)("nextdir", nextdir)("add_angle", add_angle)("y_grav", y_grav)("grav", grav);
+        f("meterstep", meterstep)("get_missile", get_missile)("moved", moved);
+    }
 
     void onCreate() override;
     void onBeginStep() override;

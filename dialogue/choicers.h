@@ -36,6 +36,9 @@ public:
 
     int creator = rt::noone;  // the writer, by id
     double canchoose = 1, mychoice = 0, add = 0;
+    void fields(rt::Fields& f) override {
+        f("creator", creator)("canchoose", canchoose)("mychoice", mychoice)("add", add);
+    }
 
 protected:
     virtual void move() {}
@@ -89,6 +92,10 @@ class obj_choicer_vertical3 : public par_choicer {
 public:
     void place(const OBJ_WRITER& w) override;
     double choices = 1;
+    void fields(rt::Fields& f) override {
+        par_choicer::fields(f);
+        f("choices", choices);
+    }
 
 protected:
     void move() override;
@@ -103,6 +110,10 @@ public:
     void place(const OBJ_WRITER& w) override;
     void onDraw() override;
     std::string choice[2];
+    void fields(rt::Fields& f) override {
+        par_choicer::fields(f);
+        f("choice", choice);
+    }
 
 protected:
     void move() override;
@@ -118,6 +129,10 @@ public:
     void place(const OBJ_WRITER& w) override;
     void onDraw() override;
     std::string choice[2];
+    void fields(rt::Fields& f) override {
+        par_choicer::fields(f);
+        f("choice", choice);
+    }
 
 protected:
     void move() override;

@@ -69,6 +69,14 @@ public:
 
     // ---- the pen of the drawing pass
     double myx = 0, myy = 0;
+    void fields(rt::Fields& f) override {
+        f("myfont", myfont)("mycolor", mycolor)("writingx", writingx)("writingy", writingy);
+        f("writingxend", writingxend)("shake", shake)("textspeed", textspeed)("txtsound", txtsound);
+        f("spacing", spacing)("vspacing", vspacing)("stylewritingx", stylewritingx)("mystring", mystring);
+        f("stringno", stringno)("originalstring", originalstring)("stringpos", stringpos)("halt", halt);
+        f("index", index)("ordered", ordered)("cantdraw", cantdraw)("choicer", choicer)("my_choicer", my_choicer);
+        f("box", box)("box_dir", box_dir)("doak", doak)("noroom", noroom)("afford", afford)("myx", myx)("myy", myy);
+    }
 
     // The current page as characters (1-based; outside reads 0).
     const PageChars& page() const { return page_; }

@@ -126,6 +126,7 @@ public:
     void onCreate() override;
     void onStep() override;
     double moved = 0;
+    void fields(rt::Fields& f) override { f("moved", moved); }
 };
 
 }  // namespace qm

@@ -15,6 +15,10 @@ public:
     double spd = 3, Xspd = 3, Yspd = 3;
     double Xaim = 0, Yaim = 0;  // the goal, in room pixels
     double posX = 0, posY = 0;
+    void fields(rt::Fields& f) override {
+        f("camtype", camtype)("spd", spd)("Xspd", Xspd)("Yspd", Yspd)("Xaim", Xaim)("Yaim", Yaim)("posX", posX);
+        f("posY", posY);
+    }
     void onCreate() override;
     void onStep() override;
 };

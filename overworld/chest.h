@@ -19,6 +19,9 @@ public:
     double hselected = 0;       // 0 inventory column, 1 box column
     double vselected = 1;       // row 1-8
     double xsel = 35, ysel = 37;  // the cursor heart, relative to the view
+    void fields(rt::Fields& f) override {
+        f("chest", chest)("hselected", hselected)("vselected", vselected)("xsel", xsel)("ysel", ysel);
+    }
 
     void onCreate() override;
     void onStep() override;

@@ -5,7 +5,6 @@
 
 #include "core/room_table.h"
 #include "dialogue/links.h"
-#include "overworld/fields.h"
 #include "overworld/player.h"
 #include "runtime/api.h"
 
@@ -41,10 +40,7 @@ void lamp(const char* type, const char* sprite, rt::Color colour, double glowAlp
 
 void obj_blindness::onCreate() { depth = kDarknessDepth; }
 
-bool obj_blindness::setField(std::string_view key, std::string_view value) {
-    if (key == "dark") return field_number(value, dark);
-    return false;
-}
+void obj_blindness::fields(rt::Fields& f) { f("dark", dark)("alpha", alpha)("abyss", abyss); }
 
 void obj_blindness::onDraw() {
     if (!rt::surface_exists(surface_)) surface_ = rt::surface_create(rt::room_width(), rt::room_height());

@@ -34,7 +34,7 @@ public:
     double alpha = 1;
     double abyss = 0;   // added opacity; 1 hides everything, lights included
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onDraw() override;
     void onDestroy() override;
     void onRoomEnd() override;

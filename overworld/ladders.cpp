@@ -7,7 +7,6 @@
 #include "core/room_table.h"
 #include "core/writer_link.h"
 #include "overworld/facing.h"
-#include "overworld/fields.h"
 #include "overworld/menu.h"
 #include "overworld/player.h"
 #include "overworld/solids.h"
@@ -29,14 +28,6 @@ bool triggered(const rt::GameObject& o, FacingSides sides, bool overlapCase) {
            facing_test(o, 3, sides, overlapCase).pass;
 }
 
-bool setExitField(std::string& index, rt::GameObject& o, std::string_view key, std::string_view value) {
-    if (key == "index") {
-        if (!field_exit_letter(value)) return false;
-        index = std::string(value);
-        return true;
-    }
-    return set_area_field(o, key, value);
-}
 
 }  // namespace
 
@@ -47,8 +38,9 @@ void obj_ladders::onCreate() {
     visible = false;
 }
 
-bool obj_ladders::setField(std::string_view key, std::string_view value) {
-    return setExitField(index, *this, key, value);
+void obj_ladders::fields(rt::Fields& f) {
+    exit_fields(f, *this);
+    f("ontop", ontop);
 }
 
 void obj_ladders::onStep() {
@@ -80,8 +72,9 @@ void obj_elevatordoor::onCreate() {
     visible = false;
 }
 
-bool obj_elevatordoor::setField(std::string_view key, std::string_view value) {
-    return setExitField(index, *this, key, value);
+void obj_elevatordoor::fields(rt::Fields& f) {
+    exit_fields(f, *this);
+    f("offset", offset);
 }
 
 void obj_elevatordoor::onStep() {
@@ -106,10 +99,9 @@ void obj_ladder_stairs::onCreate() {
     visible = false;
 }
 
-bool obj_ladder_stairs::setField(std::string_view key, std::string_view value) {
-    if (key == "next_x") return field_number(value, next_x);
-    if (key == "next_y") return field_number(value, next_y);
-    return set_area_field(*this, key, value);
+void obj_ladder_stairs::fields(rt::Fields& f) {
+    f("next_x", next_x)("next_y", next_y)("ontop", ontop);
+    area_fields(f, *this);
 }
 
 void obj_ladder_stairs::onStep() {

@@ -21,7 +21,7 @@ public:
     int mfadeout = -1, mfadein = -1;
     double ontop = 0;  // set when used: 1 when the player stood above the ladder
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
 };
@@ -39,7 +39,7 @@ public:
     int mfadeout = -1, mfadein = -1;
     double offset = 0;  // 0 closed, 1 opening
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
 };
@@ -53,7 +53,7 @@ public:
     double next_x = 0, next_y = 0;
     double ontop = 0;
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
     void onAlarm(int n) override;
@@ -69,6 +69,7 @@ class obj_player_ladderclimb : public rt::GameObject {
 public:
     double vspd = 0;  // 4 climbing down, -4 climbing up
     int steps = 0;    // climbing steps made
+    void fields(rt::Fields& f) override { f("vspd", vspd)("steps", steps); }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;

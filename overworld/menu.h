@@ -17,6 +17,7 @@ public:
     double selected = 1;       // 1-2 on the first tab, 1-8 on the item list
     double itab = 0;           // 0 the item list takes input; 2 a description is shown
     double itemprev = 1;       // the row whose item is described
+    void fields(rt::Fields& f) override { f("tab", tab)("selected", selected)("itab", itab)("itemprev", itemprev); }
 
     void onCreate() override;
     void onStep() override;

@@ -8,7 +8,6 @@
 #include "core/room_table.h"
 #include "core/writer_link.h"
 #include "dialogue/links.h"
-#include "overworld/fields.h"
 #include "overworld/menu.h"
 #include "overworld/solids.h"
 #include "overworld/sounds.h"
@@ -49,19 +48,10 @@ void obj_player::onCreate() {
     onice = 0;
 }
 
-bool obj_player::setField(std::string_view key, std::string_view value) {
-    double v = 0;
-    if (key == "visible") {
-        bool on = false;
-        if (!field_flag(value, on)) return false;
-        visible = on;
-        return true;
-    }
-    if (key == "direction" && field_number(value, v)) {
-        set_direction(v);
-        return true;
-    }
-    return false;
+void obj_player::fields(rt::Fields& fs) {
+    fs("visible", visible).property("direction", direction(), [this](double d) { set_direction(d); });
+    fs("f", f)("b", b)("r", r)("l", l)("rf", rf)("rb", rb)("rr", rr)("rl", rl);
+    fs("prevdir", prevdir)("onice", onice)("main_check", main_check)("anim_spd", anim_spd);
 }
 
 bool obj_player::wallAt(double dx, double dy) const { return rt::place_meeting<par_solid>(*this, x + dx, y + dy); }

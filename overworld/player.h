@@ -5,7 +5,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "runtime/object.h"
 
@@ -36,7 +35,7 @@ public:
     void onRoomStart() override;
     void onRoomEnd() override;
     // The ride room hides its player: visible=0 and direction=D.
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& fs) override;
 
     // A wall (par_solid) under the collision box moved by (dx, dy).
     bool wallAt(double dx, double dy) const;

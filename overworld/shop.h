@@ -24,6 +24,11 @@ public:
     std::string itembuy_dlg = "* 谢 谢 惠 顾 !";
     std::string exit_dlg = "* Bye!/%%";
     double shake = 1, xx = 0, xspd = 5;  // the shake when the player comes in
+    void fields(rt::Fields& f) override {
+        f("item", item)("item_cost", item_cost)("item_stack", item_stack)("itemname", itemname)("buy_dlg", buy_dlg);
+        f("expensive_dlg", expensive_dlg)("nospace_dlg", nospace_dlg)("itembuy_dlg", itembuy_dlg);
+        f("exit_dlg", exit_dlg)("shake", shake)("xx", xx)("xspd", xspd);
+    }
     void onCreate() override;
     void onStep() override;
 };
@@ -34,6 +39,7 @@ public:
     std::string tab = "MENU";  // "MENU", "BUY" or "EXIT"
     double selected = 1;       // 1-4 on "MENU", 1-5 on "BUY"
     double itemspace = 0;      // carried items, 0-8
+    void fields(rt::Fields& f) override { f("tab", tab)("selected", selected)("itemspace", itemspace); }
 
     void onCreate() override;
     void onStep() override;

@@ -1,7 +1,6 @@
 #include "overworld/solids.h"
 
 #include "core/globals.h"
-#include "overworld/fields.h"
 #include "overworld/player.h"
 #include "runtime/api.h"
 
@@ -20,11 +19,8 @@ constexpr double kWallDepth = 900000;
 
 }  // namespace
 
-bool set_area_field(rt::GameObject& o, std::string_view key, std::string_view value) {
-    double v = 0;
-    if ((key != "width" && key != "height") || !field_number(value, v) || v <= 0) return false;
-    (key == "width" ? o.image_xscale : o.image_yscale) = v;
-    return true;
+void area_fields(rt::Fields& f, rt::GameObject& o) {
+    f("width", o.image_xscale, rt::positive)("height", o.image_yscale, rt::positive);
 }
 
 // ---------------------------------------------------------------- walls
@@ -35,14 +31,9 @@ void obj_wall::onCreate() {
 }
 
 // An unseen wall (visible=0) holds the player back under a prop's picture.
-bool obj_wall::setField(std::string_view key, std::string_view value) {
-    if (key == "visible") {
-        bool on = false;
-        if (!field_flag(value, on)) return false;
-        visible = on;
-        return true;
-    }
-    return set_area_field(*this, key, value);
+void obj_wall::fields(rt::Fields& f) {
+    f("visible", visible);
+    area_fields(f, *this);
 }
 
 void obj_wall::findFaces() {
@@ -88,7 +79,7 @@ void obj_corner::onCreate() {
     depth = kWallDepth;
 }
 
-bool obj_corner::setField(std::string_view key, std::string_view value) { return set_area_field(*this, key, value); }
+void obj_corner::fields(rt::Fields& f) { area_fields(f, *this); }
 
 void obj_corner::onDraw() {
     // The rock half of the square: the corner the piece is named after.
@@ -107,7 +98,7 @@ void obj_ice::onCreate() {
     depth = kFloorDepth;
 }
 
-bool obj_ice::setField(std::string_view key, std::string_view value) { return set_area_field(*this, key, value); }
+void obj_ice::fields(rt::Fields& f) { area_fields(f, *this); }
 
 void obj_ice::onStep() {
     obj_player* p = rt::instance_first<obj_player>();

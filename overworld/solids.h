@@ -7,7 +7,6 @@
 // rectangle from (x, y).
 #pragma once
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,7 +24,7 @@ class obj_wall : public par_solid {
     RT_OBJECT(obj_wall, par_solid)
 public:
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onDraw() override;
 
 private:
@@ -51,7 +50,7 @@ class obj_corner : public rt::GameObject {
     RT_OBJECT(obj_corner, rt::GameObject)
 public:
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onDraw() override;
 
 protected:
@@ -84,7 +83,7 @@ class obj_ice : public rt::GameObject {
     RT_OBJECT(obj_ice, rt::GameObject)
 public:
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onDraw() override;
 };
@@ -99,8 +98,7 @@ public:
     void onRoomEnd() override;
 };
 
-// The width and height fields of an area; false for any other key or a size
-// that is not positive.
-bool set_area_field(rt::GameObject& o, std::string_view key, std::string_view value);
+// The fields width and height of an area: its scale, which must be positive.
+void area_fields(rt::Fields& f, rt::GameObject& o);
 
 }  // namespace qm

@@ -5,7 +5,6 @@
 #include "core/room_table.h"
 #include "core/writer_link.h"
 #include "overworld/facing.h"
-#include "overworld/fields.h"
 #include "overworld/menu.h"
 #include "overworld/player.h"
 #include "runtime/api.h"
@@ -30,16 +29,7 @@ void areaLook(rt::GameObject& o) {
 
 TalkPages::TalkPages() { msg.fill(kEnd); }
 
-bool TalkPages::setTalkField(std::string_view key, std::string_view value) {
-    long i = 0;
-    if (key == "msc") return field_number(value, msc);
-    if (key == "typer") return field_number(value, typer);
-    if (field_index(key, "msg", kPages, i)) {
-        msg[size_t(i)] = std::string(value);
-        return true;
-    }
-    return false;
-}
+void TalkPages::talkFields(rt::Fields& f) { f("msc", msc)("typer", typer)("msg", msg); }
 
 bool TalkPages::loadGlobals(const std::vector<std::string>& pages) const {
     if (msc == 0 && pages.empty()) return false;  // an empty box would hold the player for good
@@ -72,31 +62,16 @@ void obj_interactregular::onCreate() {
     msg2.fill(kEnd);
 }
 
-bool obj_interactregular::setField(std::string_view key, std::string_view value) {
-    long i = 0, j = 0;
-    if (setTalkField(key, value) || set_area_field(*this, key, value)) return true;
-    if (field_index(key, "msg2", kPages, i)) {
-        msg2[size_t(i)] = std::string(value);
-        return true;
-    }
-    if (field_index2(key, "msg_act", kPages, i, j)) {
-        setMsgAct(int(i), int(j), std::string(value));
-        return true;
-    }
-    if (key == "acted") return field_number(value, acted);
-    if (key == "act") return field_number(value, act);
-    if (key == "acts") return field_number(value, acts);
-    if (key == "touch_only") return field_number(value, touch_only);
-    return false;
+void obj_interactregular::fields(rt::Fields& f) {
+    talkFields(f);
+    area_fields(f, *this);
+    f("msg2", msg2).pages("msg_act", msgAct_, kPages);
+    f("acted", acted)("act", act)("acts", acts)("touch_only", touch_only);
 }
 
 const std::string& obj_interactregular::msgAct(int page, int stage) const {
     auto it = msgAct_.find({page, stage});
     return it == msgAct_.end() ? kEnd : it->second;
-}
-
-void obj_interactregular::setMsgAct(int page, int stage, std::string text) {
-    msgAct_[{page, stage}] = std::move(text);
 }
 
 std::vector<std::string> obj_interactregular::stagePages(int stage) const {
@@ -151,8 +126,9 @@ void obj_interactregular::say() {
 
 void obj_interactnotsolid::onCreate() { areaLook(*this); }
 
-bool obj_interactnotsolid::setField(std::string_view key, std::string_view value) {
-    return setTalkField(key, value) || set_area_field(*this, key, value);
+void obj_interactnotsolid::fields(rt::Fields& f) {
+    talkFields(f);
+    area_fields(f, *this);
 }
 
 void obj_interactnotsolid::onStep() {
@@ -169,12 +145,10 @@ void obj_interactnotsolid::onUserEvent(int n) {
 
 void obj_intofight_interact::onCreate() { areaLook(*this); }
 
-bool obj_intofight_interact::setField(std::string_view key, std::string_view value) {
-    if (key == "myfight") {
-        myfight = std::string(value);
-        return true;
-    }
-    return setTalkField(key, value) || set_area_field(*this, key, value);
+void obj_intofight_interact::fields(rt::Fields& f) {
+    talkFields(f);
+    area_fields(f, *this);
+    f("myfight", myfight);
 }
 
 void obj_intofight_interact::onStep() {

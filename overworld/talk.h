@@ -8,10 +8,7 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "overworld/solids.h"
@@ -30,7 +27,7 @@ struct TalkPages {
     PageList msg;
 
     // msc, typer and msg[N].
-    bool setTalkField(std::string_view key, std::string_view value);
+    void talkFields(rt::Fields& f);
     // Sets msc and typer of the globals and copies `pages` into global.msg up
     // to the first "%%%"; false, with nothing changed, when there is nothing
     // to say (no message and no page).
@@ -55,18 +52,17 @@ public:
     double touch_only = 0;  // 1: touching it talks, and pushes the player back
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
 
     // The staged pages: msg_act[page][stage]; "%%%" where none is set.
     const std::string& msgAct(int page, int stage) const;
-    void setMsgAct(int page, int stage, std::string text);
     std::vector<std::string> stagePages(int stage) const;
 
 private:
     void say();
-    std::map<std::pair<int, int>, std::string> msgAct_;
+    rt::PageTable msgAct_;
 };
 
 // Things the player walks over: they talk while the player stands on them.
@@ -74,7 +70,7 @@ class obj_interactnotsolid : public rt::GameObject, public TalkPages {
     RT_OBJECT(obj_interactnotsolid, rt::GameObject)
 public:
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
 };
@@ -85,7 +81,7 @@ class obj_intofight_interact : public par_solid, public TalkPages {
 public:
     std::string myfight;
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
     void onAlarm(int n) override;

@@ -23,6 +23,10 @@ public:
     std::array<double, 6> boxcost{10, 20, 50, 75, 100, 150};
     std::array<double, 6> boxheal{10, 20, 40, 60, 80, 100};
     double afford = 0;
+    void fields(rt::Fields& f) override {
+        f("on", on)("selected", selected)("boxname", boxname)("boxcost", boxcost)("boxheal", boxheal);
+        f("afford", afford);
+    }
     void onCreate() override;
     void onStep() override;
     void onDrawEnd() override;
@@ -35,6 +39,9 @@ public:
     double typer = 5;
     double items_count = 0;
     double my_gold = 0;  // the offer, 15 G a carried item
+    void fields(rt::Fields& f) override {
+        f("msc", msc)("typer", typer)("items_count", items_count)("my_gold", my_gold);
+    }
     void onCreate() override;
     void onStep() override;
     void onUserEvent(int n) override;

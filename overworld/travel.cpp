@@ -1,7 +1,6 @@
 #include "overworld/travel.h"
 
 #include "core/globals.h"
-#include "overworld/fields.h"
 #include "overworld/solids.h"
 #include "runtime/api.h"
 #include "shell/fades.h"
@@ -13,14 +12,11 @@ void obj_door::onCreate() {
     visible = false;
 }
 
-bool obj_door::setField(std::string_view key, std::string_view value) {
-    if (key == "index") {
-        if (!field_exit_letter(value)) return false;
-        index = std::string(value);
-        return true;
-    }
-    return set_area_field(*this, key, value);
+void obj_door::fields(rt::Fields& f) {
+    exit_fields(f, *this);
 }
+
+bool is_exit_letter(std::string_view s) { return s == "A" || s == "B" || s == "C" || s == "D" || s == "X"; }
 
 void obj_marker::onCreate() { visible = false; }
 
@@ -42,7 +38,7 @@ void take_exit(const std::string& letter, double fademusic, int mfadeout, int mf
 }
 
 rt::GameObject* find_marker(std::string_view letter) {
-    if (!field_exit_letter(letter)) return nullptr;
+    if (!is_exit_letter(letter)) return nullptr;
     const rt::TypeInfo* t = rt::engine().registry.find("obj_marker" + std::string(letter));
     if (!t) return nullptr;
     const auto& all = rt::engine().all(*t);

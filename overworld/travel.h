@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "overworld/solids.h"
 #include "runtime/object.h"
 
 namespace qm {
@@ -23,7 +24,7 @@ public:
     double fademusic = 0;
     int mfadeout = -1, mfadein = -1;  // sounds handed to the fade; no room sets them
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
 };
 
 // Arrival points, one type a letter; a room file's "marker L X Y".
@@ -47,6 +48,17 @@ class obj_markerD : public obj_marker {
 class obj_markerX : public obj_marker {
     RT_OBJECT(obj_markerX, obj_marker)
 };
+
+// One of the exit letters "A" to "D" and "X".
+bool is_exit_letter(std::string_view s);
+
+// The fields of an exit the player uses (doors, ladders, the elevator door):
+// its letter, the music it hands to the fade, and its area.
+template <class Exit>
+void exit_fields(rt::Fields& f, Exit& o) {
+    f("index", o.index, is_exit_letter)("fademusic", o.fademusic)("mfadeout", o.mfadeout)("mfadein", o.mfadein);
+    area_fields(f, o);
+}
 
 // The room index of exit `letter`; -1 for a string that is no exit letter.
 double exit_room(std::string_view letter);

@@ -34,7 +34,22 @@ GameObject::GameObject() = default;
 
 void GameObject::onDraw() { draw_self(); }
 
-bool GameObject::setField(std::string_view, std::string_view) { return false; }
+bool GameObject::setField(std::string_view key, std::string_view value) {
+    Fields f = Fields::setting(key, value);
+    fields(f);
+    return f.taken();
+}
+
+nlohmann::json GameObject::fieldsJson() const {
+    Fields f = Fields::reading();
+    const_cast<GameObject*>(this)->fields(f);  // reading leaves every field as it is
+    nlohmann::json out = f.json();
+    nlohmann::json set = nlohmann::json::object();
+    for (int i = 0; i < kAlarms; ++i)
+        if (alarm[size_t(i)] > 0) set[std::to_string(i)] = alarm[size_t(i)];
+    if (!set.empty()) out["alarm"] = set;
+    return out;
+}
 
 void GameObject::destroy() { engine().destroyInstance(this); }
 

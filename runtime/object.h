@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/fields.h"
 #include "runtime/paths.h"
 #include "runtime/types.h"
 
@@ -71,9 +72,14 @@ public:
     // Wants onKeyPress (only a few objects do).
     virtual bool wantsKeys() const { return false; }
 
+    // The type's own named fields, declared once (see runtime/fields.h):
+    // they take the room files' creation fields and fill the dump.
+    virtual void fields(Fields& /*f*/) {}
     // A creation field given by a room file ("key=value"); false when the
     // type has no such field or the value does not fit.
-    virtual bool setField(std::string_view key, std::string_view value);
+    bool setField(std::string_view key, std::string_view value);
+    // The declared fields and the alarms that are set, for the dump.
+    nlohmann::json fieldsJson() const;
 
     // Identity and life.
     int id = 0;

@@ -22,6 +22,7 @@ public:
 class CoverFader : public rt::GameObject {
 public:
     double tspeed;
+    void fields(rt::Fields& f) override { f("tspeed", tspeed); }
     void onCreate() override;
     void onStep() override;
     void onDraw() override;

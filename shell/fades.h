@@ -15,6 +15,9 @@ public:
     double spd = 0.05;     // opacity added per frame
     double nextroom = -1;  // room at full cover (the current room at creation); -1 stays black
     double fademusic = 0, mfadeout = -1, mfadein = -1;
+    void fields(rt::Fields& f) override {
+        f("spd", spd)("nextroom", nextroom)("fademusic", fademusic)("mfadeout", mfadeout)("mfadein", mfadein);
+    }
     void onCreate() override;
     void onStep() override;
     void onDraw() override;
@@ -25,6 +28,7 @@ class obj_fadein : public rt::GameObject {
 public:
     double spd = 0.05;  // opacity removed per frame
     double nextroom = -1;  // the current room; a fade-in goes nowhere
+    void fields(rt::Fields& f) override { f("spd", spd)("nextroom", nextroom); }
     void onCreate() override;
     void onStep() override;
     void onDraw() override;

@@ -17,6 +17,7 @@ public:
     std::array<std::string, 12> msg;  // the captions
     double am = 0;  // the caption shown last
     double my = 0;  // the spread shown
+    void fields(rt::Fields& f) override { f("msg", msg)("am", am)("my", my); }
 
     void onCreate() override;
     void onAlarm(int n) override;

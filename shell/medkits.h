@@ -30,6 +30,7 @@ class obj_foodsound : public rt::GameObject {
     RT_OBJECT(obj_foodsound, rt::GameObject)
 public:
     double soundtype = 0;
+    void fields(rt::Fields& f) override { f("soundtype", soundtype); }
     void onCreate() override;
     void onAlarm(int n) override;
 };

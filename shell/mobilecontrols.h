@@ -22,6 +22,10 @@ public:
     double analog_center_x = 0, analog_center_y = 0;  // the knob's corner
     double edit = 0;  // 0 closed; 1 and 2 open
     double black_fade = 0, text_black_fade = 0;
+    void fields(rt::Fields& f) override {
+        f("analog_center_x", analog_center_x)("analog_center_y", analog_center_y)("edit", edit);
+        f("black_fade", black_fade)("text_black_fade", text_black_fade);
+    }
 
     void onCreate() override;
     void onRoomStart() override;

@@ -25,6 +25,11 @@ public:
     double soul_x = 65, soul_y = 70, soul_xx = 65, soul_yy = 70;
     std::array<int, 3> currentsong{-1, -1, -1};  // plain songs, by slot
     std::array<int, 3> reverbsong{-1, -1, -1};
+    void fields(rt::Fields& f) override {
+        f("state", state)("selected", selected)("slot", slot)("copy_to", copy_to)("selection_text", selection_text);
+        f("soul_x", soul_x)("soul_y", soul_y)("soul_xx", soul_xx)("soul_yy", soul_yy);
+        f("currentsong", currentsong)("reverbsong", reverbsong);
+    }
 
     void onCreate() override;
     void onStep() override;

@@ -15,6 +15,10 @@ public:
     double time_frames = 0, time_seconds = 0, time_minutes = 0;  // the play time
     double quit = 0;    // consecutive frames with Escape held
     double noshop = 0;  // 1 once the shop music was told to fade out
+    void fields(rt::Fields& f) override {
+        f("time_frames", time_frames)("time_seconds", time_seconds)("time_minutes", time_minutes);
+        f("quit", quit)("noshop", noshop);
+    }
 
     void onCreate() override;
     void onGameStart() override;

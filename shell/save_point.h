@@ -20,6 +20,11 @@ public:
     std::string roomname;
     double gonnasave = 0;  // 1 while its own text is open
     double savefailed = 0;  // 1 after a save that could not be written, until the prompt closes
+    void fields(rt::Fields& f) override {
+        f("saving", saving)("selected", selected)("msc", msc)("typer", typer);
+        f("lastsavedminutes", lastsavedminutes)("lastsavedseconds", lastsavedseconds)("roomname", roomname);
+        f("gonnasave", gonnasave)("savefailed", savefailed);
+    }
 
     void onCreate() override;
     void onStep() override;
