@@ -17,8 +17,9 @@ void obj_lbulber::onCreate() {
     msg2.fill("%%%");
 }
 
-bool obj_lbulber::setField(std::string_view key, std::string_view value) {
-    return set_second_page_field(key, value, msg2) || setTalkField(key, value);
+void obj_lbulber::fields(rt::Fields& f) {
+    talkFields(f);
+    f("msg2", msg2);
 }
 
 void obj_lbulber::onStep() {

@@ -3,8 +3,6 @@
 // then on it stands still for good, a bit tired.
 #pragma once
 
-#include <string_view>
-
 #include "overworld/solids.h"
 #include "overworld/talk.h"
 
@@ -16,7 +14,7 @@ public:
     PageList msg2;  // msg2[0]: its page once it has been zapped
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
 };

@@ -7,7 +7,6 @@
 #include "core/globals.h"
 #include "core/room_table.h"
 #include "chapter1/levers.h"
-#include "overworld/fields.h"
 #include "overworld/player.h"
 #include "overworld/sounds.h"
 #include "runtime/api.h"
@@ -48,13 +47,11 @@ void obj_lasers::onCreate() {
     image_xscale = image_yscale = 2;  // 20 x 20 unless placed otherwise
 }
 
-bool obj_lasers::setField(std::string_view key, std::string_view value) {
-    if (key == "index") return field_number(value, index) && index >= 0 && index <= 2;
-    if (key == "on") return field_number(value, on);
-    double v = 0;
-    if ((key != "width" && key != "height") || !field_number(value, v) || v <= 0) return false;
-    (key == "width" ? image_xscale : image_yscale) = v / kCell;
-    return true;
+// The area's width and height in pixels; the picture's cells are scaled to it.
+void obj_lasers::fields(rt::Fields& f) {
+    f("index", index, laser_channel)("on", on);
+    f.property("width", image_xscale * kCell, [this](double v) { image_xscale = v / kCell; }, rt::positive);
+    f.property("height", image_yscale * kCell, [this](double v) { image_yscale = v / kCell; }, rt::positive);
 }
 
 void obj_lasers::onStep() {

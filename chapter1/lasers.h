@@ -7,7 +7,6 @@
 // horizontal when wider than tall.
 #pragma once
 
-#include <string_view>
 
 #include "runtime/object.h"
 
@@ -20,7 +19,7 @@ public:
     double on = 0;     // 1: lit
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onDraw() override;
 
@@ -37,6 +36,7 @@ class obj_red_groundswitch : public rt::GameObject {
     RT_OBJECT(obj_red_groundswitch, rt::GameObject)
 public:
     double on = 0;  // 1 while its lasers are lit
+    void fields(rt::Fields& f) override { f("on", on); }
 
     void onCreate() override;
     void onStep() override;

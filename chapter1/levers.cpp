@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/input_action.h"
 #include "dialogue/links.h"
-#include "overworld/fields.h"
 #include "overworld/player.h"
 #include "overworld/sounds.h"
 #include "runtime/api.h"
@@ -24,11 +23,7 @@ void remove_all_named(const char* type) {
     for (rt::GameObject* o : std::vector(instances_named(type))) o->destroy();
 }
 
-bool set_lever_field(std::string_view key, std::string_view value, double& on, double& dis) {
-    if (key == "on") return field_number(value, on);
-    if (key == "dis") return field_number(value, dis);
-    return false;
-}
+bool laser_channel(double v) { return v >= 0 && v <= 2; }
 
 void lever_look(rt::GameObject& lever, const char* sprite) {
     lever.sprite_index = rt::sprite_find(sprite);
@@ -84,10 +79,7 @@ void obj_kestrinlasers::onCreate() {
 
 void obj_colorful_lever::onCreate() { lever_look(*this, "spr_lever_colour"); }
 
-bool obj_colorful_lever::setField(std::string_view key, std::string_view value) {
-    if (key == "index") return field_number(value, index) && index >= 0 && index <= 2;
-    return set_lever_field(key, value, on, dis);
-}
+void obj_colorful_lever::fields(rt::Fields& f) { f("index", index, laser_channel)("on", on)("dis", dis); }
 
 // Once the whole room stands: the lasers' placement is known by then.
 void obj_colorful_lever::onRoomStart() {
@@ -111,9 +103,7 @@ void obj_colorful_lever::onStep() {
 
 void obj_blue_lever::onCreate() { lever_look(*this, "spr_lever_colour"); }
 
-bool obj_blue_lever::setField(std::string_view key, std::string_view value) {
-    return set_lever_field(key, value, on, dis);
-}
+void obj_blue_lever::fields(rt::Fields& f) { f("on", on)("dis", dis); }
 
 void obj_blue_lever::onRoomStart() {
     if (global.flag[6] != 1) return;

@@ -6,8 +6,6 @@
 // box moved down by 20 px and the player's step, and presses Confirm.
 #pragma once
 
-#include <string_view>
-
 #include "chapter1/talk_point.h"
 #include "runtime/object.h"
 
@@ -59,7 +57,7 @@ public:
     double index = 0, on = 0, dis = 0;
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
 };
@@ -72,14 +70,14 @@ public:
     double on = 0, dis = 0;
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
     void onRoomEnd() override;
 };
 
-// Shared by the levers: "on" and "dis" as placement fields.
-bool set_lever_field(std::string_view key, std::string_view value, double& on, double& dis);
+// A colour channel of the lasers: 0, 1 or 2.
+bool laser_channel(double v);
 // The look every lever shares: its sprite, no animation, drawn on the wall.
 void lever_look(rt::GameObject& lever, const char* sprite);
 

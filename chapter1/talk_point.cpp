@@ -4,7 +4,6 @@
 #include "core/input_action.h"
 #include "core/writer_link.h"
 #include "overworld/facing.h"
-#include "overworld/fields.h"
 #include "overworld/menu.h"
 #include "overworld/solids.h"
 #include "runtime/api.h"
@@ -23,21 +22,16 @@ bool talk_triggered(const rt::GameObject& obj) {
     return facing_test(obj, 3).pass;
 }
 
-bool set_second_page_field(std::string_view key, std::string_view value, PageList& list) {
-    long i = 0;
-    if (!field_index(key, "msg2", kPages, i)) return false;
-    list[size_t(i)] = std::string(value);
-    return true;
-}
-
 void TalkPoint::onCreate() {
     sprite_index = rt::sprite_find("spr_area");
     visible = false;
     msg2.fill("%%%");
 }
 
-bool TalkPoint::setField(std::string_view key, std::string_view value) {
-    return set_second_page_field(key, value, msg2) || setTalkField(key, value) || set_area_field(*this, key, value);
+void TalkPoint::fields(rt::Fields& f) {
+    talkFields(f);
+    area_fields(f, *this);
+    f("msg2", msg2);
 }
 
 void TalkPoint::onStep() {

@@ -4,8 +4,6 @@
 // portrait beside the box.
 #pragma once
 
-#include <string_view>
-
 #include "overworld/talk.h"
 #include "runtime/object.h"
 
@@ -17,7 +15,7 @@ public:
     PageList msg2;  // a second page list, for after the puzzle
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     // The talk trigger: no box and no menu open, Confirm, facing it or inside it.
     void onStep() override;
     void onUserEvent(int n) override;
@@ -30,8 +28,6 @@ protected:
 // The talk trigger of a talk object: no box and no menu open, Confirm
 // pressed, and the player beside `obj` facing it, or inside it.
 bool talk_triggered(const rt::GameObject& obj);
-// Reads msg2[N] into `list`; false for another key.
-bool set_second_page_field(std::string_view key, std::string_view value, PageList& list);
 
 // Opens the companion's box in the half of the view away from the player,
 // with her portrait beside it.

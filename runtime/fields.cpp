@@ -128,12 +128,13 @@ bool Fields::assign(std::uint32_t& v, std::size_t) const {
     return true;
 }
 
-Fields& Fields::property(std::string_view name, double value, const std::function<void(double)>& set) {
+Fields& Fields::property(std::string_view name, double value, const std::function<void(double)>& set,
+                         NumberCheck ok) {
     if (reading_) {
         json_[std::string(name)] = value;
     } else if (name == keyName_) {
         double n = 0;
-        taken_ = indices_.empty() && parse_field_number(value_, n);
+        taken_ = indices_.empty() && parse_field_number(value_, n) && (!ok || ok(n));
         if (taken_) set(n);
     }
     return *this;

@@ -75,7 +75,8 @@ public:
     Fields& operator()(std::string_view name, T (&a)[N]) { return list(name, a); }
     template <class T>
     Fields& operator()(std::string_view name, std::vector<T>& a) { return list(name, a); }
-    Fields& property(std::string_view name, double value, const std::function<void(double)>& set);
+    Fields& property(std::string_view name, double value, const std::function<void(double)>& set,
+                     NumberCheck ok = nullptr);
     // Texts at [i][j], both indices below `size`.
     Fields& pages(std::string_view name, PageTable& table, int size);
 
