@@ -36,8 +36,10 @@ void SceneSequencer::onCreate() {
     visible = false;
 }
 
-bool SceneSequencer::setField(std::string_view key, std::string_view value) {
-    return setTalkField(key, value) || set_area_field(*this, key, value);
+void SceneSequencer::fields(rt::Fields& f) {
+    talkFields(f);
+    area_fields(f, *this);
+    f("act", act);
 }
 
 void SceneSequencer::onRoomStart() { onVisitStart(); }

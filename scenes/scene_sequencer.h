@@ -50,7 +50,7 @@ public:
     void onStep() override;
     void onUserEvent(int n) override;
     // Placed as an area (width, height) and with pages of its own (msg[N]).
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
 
 protected:
     enum class Trigger { None, Touch, Talk };
