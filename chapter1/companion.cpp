@@ -139,8 +139,9 @@ void obj_kestrinblock::onCreate() {
     for (size_t i = 0; i < pages.size(); ++i) msg[i] = pages[i];
 }
 
-bool obj_kestrinblock::setField(std::string_view key, std::string_view value) {
-    return setTalkField(key, value) || obj_plotwall::setField(key, value);
+void obj_kestrinblock::fields(rt::Fields& f) {
+    obj_plotwall::fields(f);
+    talkFields(f);
 }
 
 void obj_kestrinblock::onStep() {

@@ -9,7 +9,6 @@
 // way on and asks the player to use the flower bed first.
 #pragma once
 
-#include <string_view>
 
 #include "overworld/solids.h"
 #include "overworld/talk.h"
@@ -112,7 +111,7 @@ class obj_kestrinblock : public obj_plotwall, public TalkPages {
     RT_OBJECT(obj_kestrinblock, obj_plotwall)
 public:
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onUserEvent(int n) override;
 };
