@@ -43,7 +43,7 @@ void obj_fakedoor::onCreate() {
     visible = false;
 }
 
-bool obj_fakedoor::setField(std::string_view key, std::string_view value) { return set_area_field(*this, key, value); }
+void obj_fakedoor::fields(rt::Fields& f) { area_fields(f, *this); }
 
 void obj_fakedoor::onStep() {
     const obj_player* p = rt::instance_first<obj_player>();

@@ -13,7 +13,7 @@ class obj_fakedoor : public rt::GameObject {
     RT_OBJECT(obj_fakedoor, rt::GameObject)
 public:
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onAlarm(int n) override;
 };
