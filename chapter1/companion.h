@@ -53,6 +53,7 @@ class obj_kestrin_3 : public CompanionActor {
 public:
     double dir = 1;  // 1: the sprite follows the direction; 0: a scene's own pose
     void onCreate() override;
+    void fields(rt::Fields& f) override { f("dir", dir); }
     void onStep() override;
     void onAnimationEnd() override;
     void onOutsideRoom() override;
@@ -99,6 +100,7 @@ class obj_kestrin_10 : public CompanionActor {
     RT_OBJECT(obj_kestrin_10, CompanionActor)
 public:
     double fly = 0;
+    void fields(rt::Fields& f) override { f("fly", fly); }
     void onStep() override;
 
 protected:

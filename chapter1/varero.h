@@ -14,6 +14,7 @@ public:
     double walkround = 0;   // 1: he circles his home on the scooter
 
     void onCreate() override;
+    void fields(rt::Fields& f) override { f("xx", xx)("yy", yy)("walkround", walkround); }
     void onStep() override;
 
 private:
