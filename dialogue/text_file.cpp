@@ -66,7 +66,7 @@ bool read_text_file(const std::string& path, std::string_view kind, std::span<co
         auto it = loaded.find(need.name);
         if (it == loaded.end()) return fail(n, "the text \"" + std::string(need.name) + "\" is missing");
         if (it->second.size() != need.pages)
-            return fail(startLine[need.name], "\"" + std::string(need.name) + "\" needs " +
+            return fail(startLine[need.name], std::string("\"").append(need.name) + "\" needs " +
                                                   std::to_string(need.pages) + " page(s), has " +
                                                   std::to_string(it->second.size()));
     }
