@@ -14,6 +14,7 @@ class cloud_mover : public par_attack_fake {
     RT_OBJECT(cloud_mover, par_attack_fake)
 public:
     int picture = -4;  // the hidden picture's id
+    void fields(rt::Fields& f) override { f("picture", picture); }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;
@@ -62,6 +63,7 @@ class obj_cloud_bullet : public par_attack {
     RT_OBJECT(obj_cloud_bullet, par_attack)
 public:
     double dir = 0;
+    void fields(rt::Fields& f) override { f("dir", dir); }
     void onCreate() override;
     void onStep() override;
 };

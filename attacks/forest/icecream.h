@@ -14,6 +14,7 @@ class obj_icecream_icicle : public par_attack {
     RT_OBJECT(obj_icecream_icicle, par_attack)
 public:
     double index = 0, released = 0, fall = 0;
+    void fields(rt::Fields& f) override { f("index", index)("released", released)("fall", fall); }
     void onCreate() override;
     void onStep() override;
     // User event 0: lets go.
@@ -25,6 +26,7 @@ class obj_icecream_ices : public par_attack_fake {
     RT_OBJECT(obj_icecream_ices, par_attack_fake)
 public:
     static constexpr int kIcicles = 8;
+    void fields(rt::Fields& f) override { f("icicles", icicles_)("released", released_); }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;

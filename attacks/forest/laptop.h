@@ -24,6 +24,7 @@ class obj_dangerouslaser : public par_attack_fake {
 public:
     double index = 0;  // 0 a beam from above, 1 from below
     double cut = -1;   // where the shield cuts the beam, in sprite rows; -1 whole
+    void fields(rt::Fields& f) override { f("index", index)("cut", cut); }
     void onCreate() override;
     void onStep() override;
     void onDraw() override;

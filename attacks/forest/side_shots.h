@@ -18,6 +18,7 @@ class side_projectile : public par_attack {
     RT_OBJECT(side_projectile, par_attack)
 public:
     double spd = 7;
+    void fields(rt::Fields& f) override { f("spd", spd); }
     void onCreate() override;
     void onStep() override;
 

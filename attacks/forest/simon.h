@@ -24,6 +24,10 @@ public:
     double fake_current = -1; // the note being shown
     double current = 0;       // notes repeated so far
     double show_sequence = 1;
+    void fields(rt::Fields& f) override {
+        f("sequence", sequence)("squeakuence", squeakuence)("fake_current", fake_current)("current", current);
+        f("show_sequence", show_sequence);
+    }
 
     void onCreate() override;
     void onStep() override;

@@ -12,6 +12,7 @@ class obj_snowflake : public par_attack {
     RT_OBJECT(obj_snowflake, par_attack)
 public:
     double angle = 0;
+    void fields(rt::Fields& f) override { f("angle", angle); }
     void onCreate() override;
     void onStep() override;
 };

@@ -13,6 +13,7 @@ class obj_yeknom_dispencer : public par_attack_fake {
     RT_OBJECT(obj_yeknom_dispencer, par_attack_fake)
 public:
     double angle = 0;
+    void fields(rt::Fields& f) override { f("angle", angle); }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;

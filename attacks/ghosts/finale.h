@@ -19,6 +19,9 @@ public:
     double damage = 0;  // 1 while the blast lasts
     double alpha = 0;   // the blast's opacity
     double damage_meter = 0;  // frames spent in a dangerous blast
+    void fields(rt::Fields& f) override {
+        f("side", side)("xx", xx)("damage", damage)("alpha", alpha)("damage_meter", damage_meter);
+    }
 
     void onCreate() override;
     void onAlarm(int n) override;

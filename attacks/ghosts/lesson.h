@@ -12,6 +12,7 @@ class obj_zavovohelp_orangesoul : public rt::GameObject {
 public:
     int blcon = -4;  // the bubble he speaks in
     double xx = 0;   // how far the three pictures stand aside
+    void fields(rt::Fields& f) override { f("blcon", blcon)("xx", xx); }
     void onCreate() override;
     void onAlarm(int n) override;
 

@@ -11,6 +11,7 @@ class hazard_looper : public par_attack {
     RT_OBJECT(hazard_looper, par_attack)
 public:
     double xx = 0, yy = 0;  // the corner it moves to
+    void fields(rt::Fields& f) override { f("xx", xx)("yy", yy); }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;

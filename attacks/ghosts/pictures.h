@@ -12,6 +12,7 @@ class ghost_picture : public obj_battlepicture {
 public:
     double angle = 0;
     double fadeaway = 0;  // 1 once the battle ends
+    void fields(rt::Fields& f) override { f("angle", angle)("fadeaway", fadeaway); }
     void onCreate() override;
     void onStep() override;
 };
@@ -33,6 +34,7 @@ class obj_battlezavovo : public obj_battlepicture {
 public:
     double angle = 0;
     int my_blcon = -4;
+    void fields(rt::Fields& f) override { f("angle", angle)("my_blcon", my_blcon); }
     void onCreate() override;
     void onStep() override;
 };

@@ -23,6 +23,9 @@ public:
     double attack_max = 9;
     double attack_fin = 0;  // 1 once the random phase has begun
     std::string atk;        // the script of this turn
+    void fields(rt::Fields& f) override {
+        f("act", act)("attack_num", attack_num)("attack_max", attack_max)("attack_fin", attack_fin)("atk", atk);
+    }
 
     void onCreate() override;
     void onUserEvent(int n) override;
@@ -56,6 +59,10 @@ public:
     // The FIGHT detector: 2 before any FIGHT, 3 while the first one's aim
     // lasts, 0 armed, 1 while a counted FIGHT's aim lasts.
     double changed = 2;
+    void fields(rt::Fields& f) override {
+        ghost_progressor::fields(f);
+        f("changed", changed);
+    }
     void onStep() override;
 
 protected:

@@ -11,6 +11,7 @@ class obj_hazardstar : public par_attack {
     RT_OBJECT(obj_hazardstar, par_attack)
 public:
     bool fadingOut = false;
+    void fields(rt::Fields& f) override { f("fadingOut", fadingOut); }
     void onCreate() override;
     void onStep() override;
 };

@@ -19,6 +19,9 @@ public:
     double zavovo_x = 0;    // its extra inward offset
     double start = 0;       // where it stopped
     bool stopped = false;
+    void fields(rt::Fields& f) override {
+        f("xx", xx)("zavovoize", zavovoize)("zavovo_a", zavovo_a)("zavovo_x", zavovo_x)("start", start)("stopped", stopped);
+    }
 
     void onCreate() override;
     void onStep() override;
@@ -62,6 +65,7 @@ public:
 
 private:
     bool waiting_ = true;
+    void fields(rt::Fields& f) override { f("waiting", waiting_); }
 };
 
 }  // namespace qm

@@ -11,6 +11,7 @@ class obj_hazardslides_shift : public par_attack_fake {
     RT_OBJECT(obj_hazardslides_shift, par_attack_fake)
 public:
     double start = 0;  // 0 waiting, 1 counting down, 2 shifting
+    void fields(rt::Fields& f) override { f("start", start); }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;

@@ -12,6 +12,7 @@ class seally_ball : public par_attack {
 public:
     double y_new = 0;
     double jump = 0;  // the speed of the current bounce or throw back
+    void fields(rt::Fields& f) override { f("y_new", y_new)("jump", jump); }
 
     bool removedOnHit() const override { return false; }
     // User event 0: 4 HP, when the ball is fully opaque and the soul not

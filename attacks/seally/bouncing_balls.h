@@ -18,6 +18,10 @@ public:
     double jump_o = 10;       // the base bounce speed
     std::string fade = "in";  // "in" or "out"
     double candie = 0;        // 1 once it has sent its successor
+    void fields(rt::Fields& f) override {
+        seally_ball::fields(f);
+        f("grav", grav)("jump_o", jump_o)("fade", fade)("candie", candie);
+    }
     void onCreate() override;
     void onStep() override;
     void onAlarm(int n) override;

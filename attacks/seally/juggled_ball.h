@@ -15,6 +15,10 @@ public:
     static constexpr double offset = 36;  // the soul's head, from its centre
     double grav = 0.5;
     double jump_o = 0;  // the base bounce speed, worked out at the first bounce
+    void fields(rt::Fields& f) override {
+        seally_ball::fields(f);
+        f("grav", grav)("jump_o", jump_o);
+    }
     void onCreate() override;
     void onStep() override;
 

@@ -17,6 +17,10 @@ public:
     double grav = 0.25;     // the pull toward the soul
     double grav_dir = 0;
     double noact = 0;       // 1 once it has hit: from then on it only flies
+    void fields(rt::Fields& f) override {
+        seally_ball::fields(f);
+        f("x_new", x_new)("grav", grav)("grav_dir", grav_dir)("noact", noact);
+    }
     void onCreate() override;
     void onStep() override;
 
