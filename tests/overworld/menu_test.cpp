@@ -30,6 +30,13 @@ protected:
             if (auto* t = std::get_if<rt::DrawText>(&c.op)) out.push_back(t->text);
         return out;
     }
+    // Menu, down to the status entry, Confirm: the page is drawn.
+    void openStatus() {
+        press(kC);
+        press(kDown);
+        press(kZ);
+        step();
+    }
     bool drew(const std::string& text) const {
         for (const std::string& t : drawnTexts())
             if (t == text) return true;
@@ -117,10 +124,7 @@ TEST_F(Menu, TheStatusPageShowsWhatIsStillNeededForTheNextLevel) {
         global.xp = c.xp;
         global.weapon = 3;
         global.armor = 4;
-        press(kC);
-        press(kDown);
-        press(kZ);
-        step();
+        openStatus();
         EXPECT_TRUE(drew(c.line));
         EXPECT_TRUE(drew("武器: 烧焦的平底锅"));
         EXPECT_TRUE(drew("防具: 脏脏的围裙"));
@@ -142,10 +146,7 @@ TEST_F(Menu, TheStatusPageKeepsEveryTextInItsBoxAtTheLargestValues) {
     global.weapon = 3;
     global.armor = 4;
     global.atlv = 1;
-    press(kC);
-    press(kDown);
-    press(kZ);
-    step();
+    openStatus();
     ASSERT_TRUE(drew("武器: 烧焦的平底锅"));
     const double vx = rt::view_xview();
     std::vector<const rt::DrawText*> texts;
