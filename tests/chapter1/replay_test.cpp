@@ -19,7 +19,7 @@ struct Replay {
 };
 
 TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
-    for (const Replay& r : {Replay{"chapter1-spare.in", 1660, 0}, Replay{"chapter1-kill.in", 1660, 1}}) {
+    for (const Replay& r : {Replay{"chapter1-spare.in", 1730, 0}, Replay{"chapter1-kill.in", 1754, 1}}) {
         SCOPED_TRACE(r.file);
         test_support::TempDir dir;
         const std::string cmd = std::string(QM_BINARY) + " --headless --seed 1 --frames " + std::to_string(r.frames) +
@@ -31,7 +31,7 @@ TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
         const nlohmann::json dump = nlohmann::json::parse(d);
         const nlohmann::json& g = dump["globals"];
         EXPECT_EQ(dump["room"], "room_mines2");
-        for (int f : {0, 1, 2}) EXPECT_EQ(g["flag"][f], 1) << "flag " << f;
+        for (int f : {0, 1, 2, 3}) EXPECT_EQ(g["flag"][f], 1) << "flag " << f;
         EXPECT_EQ(g["weapon"], 3);
         EXPECT_EQ(g["kills"], 0);
         EXPECT_EQ(g["genocide"], 0);
