@@ -3,6 +3,7 @@
 #include "chapter1/bulb.h"
 #include "chapter1/chapter_end.h"
 #include "chapter1/companion.h"
+#include "chapter1/conveyor.h"
 #include "chapter1/first_meeting.h"
 #include "chapter1/lasers.h"
 #include "chapter1/levers.h"
@@ -46,6 +47,10 @@ void register_chapter1_types(rt::Registry& r) {
     r.add<obj_colorful_lever>();
     r.add<obj_blue_lever>();
     r.add<obj_lbulber>();
+    r.add<obj_conveyor_belt>();
+    r.add<obj_green_lever>();
+    r.add<obj_blue_lever2>();
+    r.add<obj_kestrinmines12>();
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "attacks/seally/register.h"
 #include "attacks/register.h"
 #include "battle/register.h"
+#include "chapter1/puzzle_texts.h"
 #include "chapter1/register.h"
 #include "chapter1/texts.h"
 #include "core/room_table.h"
@@ -32,6 +33,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1.txt", chapter1_texts(), error)) return false;
+    if (!load_scene_texts(dataDir + "/text/chapter1_puzzles.txt", chapter1_puzzle_texts(), error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }
 
