@@ -7,6 +7,14 @@ namespace {
 const TextNeed kTexts[] = {
     // room_mines12: Kestrin explains the conveyors
     {"conveyor.explain", 7},
+    // room_mines8 and room_mines9: the minecart ride and the fall
+    {"ride.name", 5},
+    {"ride.long", 26},
+    {"ride.broadcast", 7},
+    {"ride.unhurt", 15},
+    {"ride.killed", 9},
+    {"ride.hurt", 22},
+    {"ride.fell", 6},
 };
 
 }  // namespace

@@ -7,7 +7,12 @@
 #include "chapter1/first_meeting.h"
 #include "chapter1/lasers.h"
 #include "chapter1/levers.h"
+#include "chapter1/minecart_fell.h"
+#include "chapter1/minecart_ride.h"
+#include "chapter1/minecart_riders.h"
+#include "chapter1/minecart_scenery.h"
 #include "chapter1/office.h"
+#include "chapter1/props.h"
 #include "chapter1/scooter_scene.h"
 #include "chapter1/varero.h"
 #include "chapter1/varero_meeting.h"
@@ -51,6 +56,23 @@ void register_chapter1_types(rt::Registry& r) {
     r.add<obj_green_lever>();
     r.add<obj_blue_lever2>();
     r.add<obj_kestrinmines12>();
+    r.add<obj_minecartride_start>();
+    r.add<obj_minecartride>();
+    r.add<obj_dbox_drawer_mines8>();
+    r.add<obj_minecart_env>();
+    r.add<obj_minecart_front>();
+    r.add<obj_kestrin_5>();
+    r.add<obj_kestrin_6>();
+    r.add<obj_cody_static>();
+    r.add<obj_scartinacart>();
+    r.add<obj_jumpingscart>();
+    r.add<obj_minecart_fell>();
+    r.add<obj_oldtorch>();
+    r.add<obj_orangejuice_shop>();
+    r.add<obj_firedog>();
+    r.add<obj_pipdog>();
+    r.add<obj_sleepdog>();
+    r.add<obj_littleguy>();
 }
 
 }  // namespace qm
