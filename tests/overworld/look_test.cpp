@@ -89,7 +89,7 @@ TEST_F(Look, OnlyTheBlackTunnelLetsThePlayerCarryALight) {
     step();
     d = darkness();
     EXPECT_DOUBLE_EQ(d.alpha, 0.2);
-    EXPECT_TRUE(d.lights.empty());
+    for (const auto& l : d.lights) EXPECT_NE(l.first, light);  // only the torches' lights
     rt::instance_first<qm::obj_blindness>()->abyss = 1;
     enter(qm::room_mines10, "A");
     rt::instance_first<qm::obj_blindness>()->abyss = 1;

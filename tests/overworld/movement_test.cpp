@@ -62,6 +62,7 @@ TEST_F(Movement, NoRunningInTheTwoDarkRoomsAfterTheFall) {
         int key;
         double dx;
     };
+    global.flag[7] = 2;  // the talk after the fall is over
     for (const Case& c : {Case{qm::room_mines9, kLeft, -15}, Case{qm::room_mines10, kRight, 15},
                           Case{qm::room_mines11, kLeft, -20}}) {
         SCOPED_TRACE(c.room);

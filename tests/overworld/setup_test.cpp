@@ -1,4 +1,6 @@
 // What the rooms' creation code sets up on every entry, beyond exits and music.
+#include <algorithm>
+
 #include "chapter1/lasers.h"
 #include "core/globals.h"
 #include "core/room_table.h"
@@ -30,9 +32,11 @@ TEST_F(RoomSetUp, TheFlickeringLasersAreAllOfOneChannel) {
 }
 
 TEST_F(RoomSetUp, EveryLaserOfTheConveyorsIsLitOnEntry) {
+    const auto& placed = e.roomDef(qm::room_mines12)->instances;
+    const auto own = std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.type == "obj_lasers"; });
     placeLasers(qm::room_mines12, {{"1", "0"}, {"2", "0"}, {"2", "1"}});
     enter(qm::room_mines12, "A");
-    EXPECT_EQ(rt::instance_number<obj_lasers>(), 3);
+    EXPECT_EQ(rt::instance_number<obj_lasers>(), own + 3);
     for (auto* l : e.all<obj_lasers>()) EXPECT_EQ(l->on, 1);
 }
 

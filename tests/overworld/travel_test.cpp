@@ -16,6 +16,12 @@ using qm::global;
 
 class Travel : public OverworldTest {
 protected:
+    void SetUp() override {
+        OverworldTest::SetUp();
+        // Past the talks that hold the player on entering their rooms.
+        global.flag[7] = 2;
+        global.flag[8] = 1;
+    }
     // The key toward a box from the player's feet, and the facing it gives.
     static std::pair<int, double> toward(const rt::Box& feet, const rt::Box& box) {
         if (box.bottom <= feet.top) return {kUp, 90};
