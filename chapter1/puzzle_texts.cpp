@@ -15,6 +15,12 @@ const TextNeed kTexts[] = {
     {"ride.killed", 9},
     {"ride.hurt", 22},
     {"ride.fell", 6},
+    // the ticket machine: the question and the answers
+    {"ticket.ask", 4},
+    {"ticket.got", 1},
+    {"ticket.poor", 1},
+    {"ticket.have", 1},
+    {"ticket.missed", 1},
 };
 
 }  // namespace

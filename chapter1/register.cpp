@@ -12,6 +12,7 @@
 #include "chapter1/minecart_riders.h"
 #include "chapter1/minecart_scenery.h"
 #include "chapter1/office.h"
+#include "chapter1/pickups.h"
 #include "chapter1/props.h"
 #include "chapter1/scooter_scene.h"
 #include "chapter1/varero.h"
@@ -73,6 +74,11 @@ void register_chapter1_types(rt::Registry& r) {
     r.add<obj_pipdog>();
     r.add<obj_sleepdog>();
     r.add<obj_littleguy>();
+    r.add<obj_exotic>();
+    r.add<obj_spaghett>();
+    r.add<obj_exoticbutters>();
+    r.add<obj_spaghetti>();
+    r.add<obj_ticketmachine>();
 }
 
 }  // namespace qm

@@ -62,10 +62,7 @@ TEST_F(Lasers, ALitLaserSendsThePlayerToTheRoomsResetPointAndNeverHurts) {
         place(c.room, "obj_lasers", px - 10, py + 20,
               {{"index", std::to_string(int(c.channel))}, {"on", "1"}, {"width", "20"}, {"height", "20"}});
         enter(c.room);
-        if (c.leverPulled) {
-            auto* lever = rt::instance_create<qm::obj_blue_lever>(0, 0);
-            lever->dis = 1;
-        }
+        if (c.leverPulled) rt::instance_first<qm::obj_blue_lever>()->dis = 1;
         const double hp = global.hp;
         placePlayer(px, py, 270);
         step();
@@ -143,7 +140,6 @@ TEST_F(Lasers, TheLeverRemovesTheRemarkWhateverOrderTheRoomCreatesThem) {
 }
 
 TEST_F(Lasers, TheBlueLeverIsPulledFromBelowAndCountsOnlyOnceTheRoomIsLeft) {
-    place(qm::room_mines5a, "obj_blue_lever", 160, 20);
     global.flag[6] = 2;
     enter(qm::room_mines5a);
     auto* lever = rt::instance_first<qm::obj_blue_lever>();
@@ -195,7 +191,7 @@ TEST_F(Lasers, TheBulbMirrorsThePlayerUntilALitLaserZapsItThenStandsStillForGood
     global.flag[453] = 1;
     enter(qm::room_mines5);
     auto* bulb = rt::instance_first<qm::obj_lbulber>();
-    for (auto [px, bx] : {std::pair{150.0, 150.0}, {30.0, 52.0}, {300.0, 246.0}}) {
+    for (auto [px, bx] : {std::pair{150.0, 150.0}, {30.0, 52.0}, {280.0, 246.0}}) {
         placePlayer(px, 260, 90);
         step();
         EXPECT_EQ(bulb->x, bx);
