@@ -18,25 +18,25 @@ using qm::obj_lasers;
 
 class RoomSetUp : public OverworldTest {
 protected:
-    void placeLasers(int room, const std::vector<std::pair<const char*, const char*>>& settings) {
-        for (auto [index, on] : settings)
-            e.roomDef(room)->instances.push_back({"obj_lasers", 0, 0, {{"index", index}, {"on", on}}, 0});
+    // Adds lasers to the room's own; returns how many it holds now.
+    long placeLasers(int room, const std::vector<std::pair<const char*, const char*>>& settings) {
+        auto& placed = e.roomDef(room)->instances;
+        for (auto [index, on] : settings) placed.push_back({"obj_lasers", 0, 0, {{"index", index}, {"on", on}}, 0});
+        return std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.type == "obj_lasers"; });
     }
 };
 
 TEST_F(RoomSetUp, TheFlickeringLasersAreAllOfOneChannel) {
-    placeLasers(qm::room_mines5a, {{"2", "0"}, {"1", "1"}, {"0", "0"}});
+    const long all = placeLasers(qm::room_mines5a, {{"2", "0"}, {"1", "1"}, {"0", "0"}});
     enter(qm::room_mines5a, "C");
-    EXPECT_EQ(rt::instance_number<obj_lasers>(), 3);
+    EXPECT_EQ(rt::instance_number<obj_lasers>(), all);
     for (auto* l : e.all<obj_lasers>()) EXPECT_EQ(l->index, 2);
 }
 
 TEST_F(RoomSetUp, EveryLaserOfTheConveyorsIsLitOnEntry) {
-    const auto& placed = e.roomDef(qm::room_mines12)->instances;
-    const auto own = std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.type == "obj_lasers"; });
-    placeLasers(qm::room_mines12, {{"1", "0"}, {"2", "0"}, {"2", "1"}});
+    const long all = placeLasers(qm::room_mines12, {{"1", "0"}, {"2", "0"}, {"2", "1"}});
     enter(qm::room_mines12, "A");
-    EXPECT_EQ(rt::instance_number<obj_lasers>(), own + 3);
+    EXPECT_EQ(rt::instance_number<obj_lasers>(), all);
     for (auto* l : e.all<obj_lasers>()) EXPECT_EQ(l->on, 1);
 }
 
