@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/input_action.h"
 #include "dialogue/links.h"
-#include "overworld/fields.h"
 #include "overworld/player.h"
 #include "overworld/sounds.h"
 #include "runtime/api.h"
@@ -45,11 +44,9 @@ void obj_conveyor_belt::onCreate() {
     depth = 900000;  // the floor
 }
 
-bool obj_conveyor_belt::setField(std::string_view key, std::string_view value) {
-    double d = 0;
-    if (key != "direction" || !field_number(value, d)) return false;
-    set_direction(d);
-    return true;
+// Placed running right (0) or left (180).
+void obj_conveyor_belt::fields(rt::Fields& f) {
+    f.property("direction", direction(), [this](double d) { set_direction(d); });
 }
 
 void obj_conveyor_belt::onStep() {
@@ -68,9 +65,7 @@ void obj_conveyor_belt::onDraw() {
 
 void obj_green_lever::onCreate() { lever_look(*this, "spr_lever_colour"); }
 
-bool obj_green_lever::setField(std::string_view key, std::string_view value) {
-    return set_lever_field(key, value, on, dis);
-}
+void obj_green_lever::fields(rt::Fields& f) { f("on", on)("dis", dis); }
 
 // Once the room stands, so that Kestrin and her talk point go whichever
 // order the room creates them in.
@@ -93,9 +88,7 @@ void obj_green_lever::onStep() {
 
 void obj_blue_lever2::onCreate() { lever_look(*this, "spr_lever_colour"); }
 
-bool obj_blue_lever2::setField(std::string_view key, std::string_view value) {
-    return set_lever_field(key, value, on, dis);
-}
+void obj_blue_lever2::fields(rt::Fields& f) { f("on", on)("dis", dis); }
 
 void obj_blue_lever2::onRoomStart() {
     if (global.flag[8] == 2) on = dis = 1;

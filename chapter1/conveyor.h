@@ -4,8 +4,7 @@
 // the island puts the blue lasers in front of the exit out for good.
 #pragma once
 
-#include <string_view>
-
+#include "runtime/fields.h"
 #include "runtime/object.h"
 #include "scenes/scene_sequencer.h"
 
@@ -18,7 +17,7 @@ class obj_conveyor_belt : public rt::GameObject {
     RT_OBJECT(obj_conveyor_belt, rt::GameObject)
 public:
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onStep() override;
     void onDraw() override;
 };
@@ -30,7 +29,7 @@ public:
     double on = 0, dis = 0;
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
 };
@@ -42,7 +41,7 @@ public:
     double on = 0, dis = 0;
 
     void onCreate() override;
-    bool setField(std::string_view key, std::string_view value) override;
+    void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
 };

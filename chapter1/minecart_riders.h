@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chapter1/companion.h"
+#include "runtime/fields.h"
 #include "runtime/object.h"
 
 namespace qm {
@@ -15,6 +16,10 @@ class obj_kestrin_5 : public CompanionActor {
     RT_OBJECT(obj_kestrin_5, CompanionActor)
 public:
     double fall = 0;  // 1: tumbling off the rails
+    void fields(rt::Fields& f) override {
+        CompanionActor::fields(f);
+        f("fall", fall);
+    }
     void onStep() override;
 
 protected:
@@ -33,6 +38,7 @@ class obj_cody_static : public rt::GameObject {
     RT_OBJECT(obj_cody_static, rt::GameObject)
 public:
     double fall = 0, cart_x = 0, cart_y = 0;
+    void fields(rt::Fields& f) override { f("fall", fall)("cart_x", cart_x)("cart_y", cart_y); }
 
     void onCreate() override;
     void onStep() override;
@@ -45,6 +51,7 @@ class obj_scartinacart : public rt::GameObject {
     RT_OBJECT(obj_scartinacart, rt::GameObject)
 public:
     double fade = -1;  // 0: fading in, 1: fading out
+    void fields(rt::Fields& f) override { f("fade", fade); }
 
     void onCreate() override;
     void onBeginStep() override;
@@ -57,6 +64,7 @@ class obj_jumpingscart : public rt::GameObject {
     RT_OBJECT(obj_jumpingscart, rt::GameObject)
 public:
     double jumping = 0, y_new = -6, xx = 5;
+    void fields(rt::Fields& f) override { f("jumping", jumping)("y_new", y_new)("xx", xx); }
 
     void onCreate() override;
     void onBeginStep() override;

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "runtime/fields.h"
 #include "runtime/object.h"
 
 namespace qm {
@@ -16,6 +17,7 @@ class RideScenery : public rt::GameObject {
 public:
     double speed_mul = 1;
     double slowdown = 0;  // 1: slowing to a stop
+    void fields(rt::Fields& f) override { f("speed_mul", speed_mul)("slowdown", slowdown); }
 
 protected:
     // Moves an offset by its layer's speed; `bound` is where it snaps back.
@@ -27,6 +29,10 @@ class obj_minecart_env : public RideScenery {
     RT_OBJECT(obj_minecart_env, RideScenery)
 public:
     std::array<double, 3> x_offset{};  // rails, far pillars, near pillars
+    void fields(rt::Fields& f) override {
+        RideScenery::fields(f);
+        f("x_offset", x_offset);
+    }
 
     void onCreate() override;
     void onStep() override;
@@ -37,6 +43,10 @@ class obj_minecart_front : public RideScenery {
     RT_OBJECT(obj_minecart_front, RideScenery)
 public:
     double x_offset3 = 0;
+    void fields(rt::Fields& f) override {
+        RideScenery::fields(f);
+        f("x_offset3", x_offset3);
+    }
 
     void onCreate() override;
     void onStep() override;

@@ -24,14 +24,7 @@ void obj_oldtorch::onStep() {
 
 // ---------------------------------------------------------------- the drink stands
 
-// Its picture comes from the placement ("sprite=spr_orangejuice").
-bool obj_orangejuice_shop::setField(std::string_view key, std::string_view value) {
-    if (key != "sprite") return false;
-    const int s = rt::sprite_find(value);
-    if (s < 0) return false;
-    sprite_index = s;
-    return true;
-}
+void obj_orangejuice_shop::onCreate() { sprite_index = rt::sprite_find("spr_orangejuice"); }
 
 // Behind everything near it; the stock shows in the frame: three juices to
 // none, or the snow stand's one water.

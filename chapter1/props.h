@@ -4,6 +4,7 @@
 #pragma once
 
 #include "overworld/darkness.h"
+#include "runtime/fields.h"
 #include "runtime/object.h"
 
 namespace qm {
@@ -16,15 +17,17 @@ public:
     double angle = 0, fall = 0;
 
     void onCreate() override;
+    void fields(rt::Fields& f) override { f("angle", angle)("fall", fall); }
     void onStep() override;
     double torchAngle() const override { return angle; }
 };
 
-// A drink stand's display: its frame shows how much is left.
+// A drink stand's display: its frame shows how much is left. The mines'
+// stand is the juice stand; a room may give it another stand's picture.
 class obj_orangejuice_shop : public rt::GameObject {
     RT_OBJECT(obj_orangejuice_shop, rt::GameObject)
 public:
-    bool setField(std::string_view key, std::string_view value) override;
+    void onCreate() override;
     void onStep() override;
 };
 
