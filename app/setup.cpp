@@ -16,15 +16,30 @@ namespace qm {
 
 namespace fs = std::filesystem;
 
-std::string data_dir() {
-    const char* env = std::getenv("QM_DATA_DIR");
-    return env && *env ? env : QM_SOURCE_DIR "/data";
+namespace {
+
+// An installed game keeps its data in ../share/quillmoor-green beside its
+// bin/ folder, so that the installed tree can be moved; "" when the running
+// executable has none there (it runs from the build tree).
+std::string installedShare() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    const fs::path share = exe.parent_path().parent_path() / "share" / "quillmoor-green";
+    return fs::is_directory(share / "data", ec) ? share.string() : "";
 }
 
-std::string asset_dir() {
-    const char* env = std::getenv("QM_ASSET_DIR");
-    return env && *env ? env : QM_SOURCE_DIR "/assets";
+std::string chosen(const char* env, const char* name, const std::string& inSource) {
+    const char* set = std::getenv(env);
+    if (set && *set) return set;
+    const std::string share = installedShare();
+    return share.empty() ? inSource : share + "/" + name;
 }
+
+}  // namespace
+
+std::string data_dir() { return chosen("QM_DATA_DIR", "data", QM_SOURCE_DIR "/data"); }
+std::string asset_dir() { return chosen("QM_ASSET_DIR", "assets", QM_SOURCE_DIR "/assets"); }
 
 namespace {
 

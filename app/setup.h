@@ -14,8 +14,9 @@ class SpriteStore;
 
 namespace qm {
 
-// The folder of data/ (rooms, manifests, text tables): $QM_DATA_DIR, else
-// the one beside the executable's source tree.
+// The folder of data/ (rooms, manifests, text tables, pictures) and of
+// assets/: $QM_DATA_DIR (or $QM_ASSET_DIR), else the installed one in
+// ../share/quillmoor-green beside the executable's folder, else the source tree's.
 std::string data_dir();
 std::string asset_dir();
 

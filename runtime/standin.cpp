@@ -854,7 +854,8 @@ std::string standin_guess_look(std::string_view name) {
 }
 
 bool standin_check(const std::string& look, const Params& params, std::string& error) {
-    for (const auto& [key, value] : params) {
+    for (const auto& param : params) {
+        const std::string &key = param.first, &value = param.second;  // named, for the lambdas below
         bool colourKey = key == "colour" || key == "color" || key == "hair" || key == "skin" || key == "eyes" ||
                          key == "pants" || key == "bg" || key == "lit" || (key == "fill" && value != "none");
         Rgb c;

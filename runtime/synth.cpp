@@ -447,7 +447,8 @@ std::string synth_guess_look(std::string_view name, SoundKind kind) {
 }
 
 bool synth_check(const std::string& look, const Params& params, std::string& error) {
-    for (const auto& [key, value] : params) {
+    for (const auto& param : params) {
+        const std::string &key = param.first, &value = param.second;  // named, for the lambdas below
         double v = 0;
         if ((key == "pitch" || key == "tempo" || key == "bars" || key == "seconds") && !data_number(value, 0, 36000, v)) {
             error = "parameter " + key + " must be a number from 0 to 36000, got '" + value + "'";

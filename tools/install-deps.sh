@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when
 # they are missing. Needs root (or sudo) only when something is missing.
+# With --fuzz also clang and libFuzzer, for the fuzz targets (-DQM_FUZZ=ON).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   libsimpleini-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
