@@ -11,17 +11,20 @@
 
 namespace fuzz {
 
+// Kept for the whole run (never freed), so that the exit handler can still
+// remove the folder.
 const std::string& scratch() {
-    static const std::string dir = [] {
-        std::string d = (std::filesystem::temp_directory_path() / ("qm-fuzz-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(d);
+    static const std::string* dir = [] {
+        auto* d = new std::string(
+            (std::filesystem::temp_directory_path() / ("qm-fuzz-" + std::to_string(::getpid()))).string());
+        std::filesystem::create_directories(*d);
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(scratch(), ec);
         });
         return d;
     }();
-    return dir;
+    return *dir;
 }
 
 std::string put(const std::string& name, const uint8_t* data, size_t size) {

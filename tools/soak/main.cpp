@@ -122,8 +122,7 @@ bool soakRun(const Start& start, uint64_t seed, long frames, const std::string& 
     rt::Engine e;
     rt::set_engine(&e);
     rt::sdl::SdlGlyphSource glyphs;
-    rt::sdl::SdlImageLoader images;
-    bool ok = qm::setup_engine(e, opt, glyphs, images) == 0;
+    bool ok = qm::setup_engine(e, opt, glyphs) == 0;
     soak::SoftLockWatch watch;
     try {
         if (ok) e.start(qm::kStartRoom);
