@@ -13,27 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/command.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;  // stdout and stderr together
-};
+using Result = test_support::CommandResult;
 
-Result run(const std::string& args) {
-    std::string cmd = std::string(QM_BINARY) + " " + args + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+Result run(const std::string& args) { return test_support::run_command(std::string(QM_BINARY) + " " + args); }
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -20,6 +20,7 @@
 #include "core/room_table.h"
 #include "runtime/assets.h"
 #include "runtime/engine.h"
+#include "tests/support/command.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -37,25 +38,14 @@ std::string slurp(const fs::path& p) {
 
 void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
+using Result = test_support::CommandResult;
 
 // One frame of the game over the data folder `data`; `timeout` ends a run
 // that blocks on a file.
 Result runOver(const fs::path& data, const fs::path& saves) {
     std::string cmd = "QM_DATA_DIR=" + data.string() + " timeout 60 " + QM_BINARY + " --headless --frames 1 --save-dir " +
-                      saves.string() + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+                      saves.string();
+    return test_support::run_command(cmd);
 }
 
 void replaceBy(const fs::path& p, const std::function<void(const fs::path&)>& make) {

@@ -12,28 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/command.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
+using Result = test_support::CommandResult;
+
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
-Result sh(const std::string& cmd) {
-    Result r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+Result sh(const std::string& cmd) { return test_support::run_command(cmd); }
 
 }  // namespace
 
