@@ -19,10 +19,6 @@ class obj_gary : public obj_battlepicture {
     RT_OBJECT(obj_gary, obj_battlepicture)
 };
 
-class obj_notepad : public obj_battlepicture {
-    RT_OBJECT(obj_notepad, obj_battlepicture)
-};
-
 class obj_cloudfather : public obj_battlepicture {
     RT_OBJECT(obj_cloudfather, obj_battlepicture)
 };

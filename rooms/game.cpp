@@ -2,8 +2,11 @@
 
 #include "attacks/forest/register.h"
 #include "attacks/ghosts/register.h"
+#include "attacks/mines/register.h"
 #include "attacks/seally/register.h"
 #include "attacks/register.h"
+#include "attacks/varero/register.h"
+#include "attacks/zivad/register.h"
 #include "battle/register.h"
 #include "chapter1/puzzle_texts.h"
 #include "chapter1/register.h"
@@ -25,6 +28,9 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_dialogue_types(e.registry);
     register_battle_types(e.registry);
     register_attacks(e.registry);
+    register_mines_attacks(e.registry);
+    register_zivad_attacks(e.registry);
+    register_varero_attacks(e.registry);
     register_forest_attacks(e.registry);
     register_ghost_attacks(e);
     register_seally_attacks(e.registry);

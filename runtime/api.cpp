@@ -250,6 +250,7 @@ void draw_triangle(double x1, double y1, double x2, double y2, double x3, double
 }
 
 void draw_clear(Color c) { push(SurfaceClear{c, 1}); }
+void draw_clear_alpha(Color c, double alpha) { push(SurfaceClear{c, alpha}); }
 
 int char_width(char32_t c) {
     auto& fonts = engine().fonts;

@@ -149,6 +149,7 @@ void draw_line_width(double x1, double y1, double x2, double y2, double w);
 void draw_circle(double x, double y, double r, bool outline);
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3);
 void draw_clear(Color c);  // current target (screen or surface)
+void draw_clear_alpha(Color c, double alpha);
 
 // Text measures in the current font.
 int char_width(char32_t c);              // advance of one character

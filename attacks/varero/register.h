@@ -1,0 +1,12 @@
+// Varero's attacks and their objects.
+#pragma once
+
+namespace rt {
+class Registry;
+}
+
+namespace qm {
+
+void register_varero_attacks(rt::Registry& r);
+
+}  // namespace qm

@@ -1,0 +1,80 @@
+// Each attack of the mines, Zivad and Varero run for its whole turn: the
+// cost of its heaviest frame. Reported, never failing a build; the target is
+// under 2 ms on one core.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "app/options.h"
+#include "app/setup.h"
+#include "battle/attack_registry.h"
+#include "battle/controller.h"
+#include "battle/monster_slot.h"
+#include "core/globals.h"
+#include "core/room_table.h"
+#include "platform/sdl/sdl_assets.h"
+#include "runtime/api.h"
+#include "shell/gamestart.h"
+
+namespace {
+
+struct Attack {
+    const char* key;
+    const char* script;
+};
+
+constexpr Attack kAttacks[] = {
+    {"小毛茸", "atk_fluffy"},     {"Sadshroom", "atk_sadshroom"}, {"小刺头", "atk_gary"},
+    {"笔记本", "atk_notepad"},    {"街机怪", "atk_arc_ade"},      {"吹风兵", "atk_windup_soldier"},
+    {"爆弹王", "atk_bbomb"},      {"丝枷特", "atk_zivad_1"},      {"丝枷特", "atk_zivad_2"},
+    {"丝枷特", "atk_zivad_3"},    {"库铂", "atk_varero_0"},       {"库铂", "atk_varero_1"},
+    {"库铂", "atk_varero_2"},     {"库铂", "atk_varero_3"},       {"库铂", "atk_varero_4"},
+    {"库铂", "atk_varero_5"},
+};
+
+// Runs one whole turn of the attack; the heaviest frame in milliseconds.
+double heaviest_frame(rt::Engine& e, const Attack& a) {
+    qm::SCR_GAMESTART();
+    qm::global.battlename = a.key;
+    qm::global.nextroom = qm::room_mines1;
+    qm::global.hp = 1e9;
+    e.start(qm::room_battle);
+    qm::attack_register("atk_bench_probe", 992, [a] { qm::attack_run(a.script); });
+    qm::obj_monster* m = qm::monster_slot(1);
+    m->name = "probe";
+    m->atk1 = m->atk2 = m->atk3 = 992;
+    qm::the_controller()->turnStart();
+    double most = 0;
+    for (int f = 0; f < 600 && qm::the_controller() && qm::the_controller()->stage == 8; ++f) {
+        auto t0 = std::chrono::steady_clock::now();
+        e.step();
+        most = std::max(most, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return most;
+}
+
+void BM_AttackHeaviestFrame(benchmark::State& state) {
+    const Attack& a = kAttacks[size_t(state.range(0))];
+    state.SetLabel(a.script);
+    double most = 0;
+    for (auto _ : state) {
+        rt::Engine e;
+        rt::set_engine(&e);
+        rt::sdl::SdlGlyphSource glyphs;
+        qm::Options opt;
+        opt.saveDir = "/tmp/qm_attacks_bench";
+        opt.seed = 1;
+        if (qm::setup_engine(e, opt, glyphs) != 0) {
+            state.SkipWithError("the game could not be set up");
+            return;
+        }
+        most = std::max(most, heaviest_frame(e, a));
+        rt::set_engine(nullptr);
+    }
+    state.counters["heaviest_ms"] = most;
+}
+BENCHMARK(BM_AttackHeaviestFrame)->DenseRange(0, int(std::size(kAttacks)) - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

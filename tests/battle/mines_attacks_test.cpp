@@ -1,0 +1,128 @@
+// What makes each attack of the mines' ordinary monsters that attack: the
+// tears' count and times, the bombs' drops, the goal, the shard's floor, and
+// the rules the bullets share with the soul.
+#include <set>
+
+#include "attacks/mines/bombs.h"
+#include "attacks/mines/football.h"
+#include "attacks/mines/paint.h"
+#include "attacks/mines/tears.h"
+#include "battle/controller.h"
+#include "battle/monster_slot.h"
+#include "battle/soul.h"
+#include "core/globals.h"
+#include "tests/battle/script_fixture.h"
+
+namespace battle_test {
+namespace {
+
+using qm::global;
+
+// (tears, tears shed, turn frames): the count beyond 3 is held to 3.
+class Tears : public ScriptTest, public ::testing::WithParamInterface<std::tuple<double, int, int>> {};
+
+TEST_P(Tears, OneTearEveryTwentyFramesFromFrameTwentyAndTwoSecondsATear) {
+    const auto [tears, count, turn] = GetParam();
+    begin("Sadshroom");
+    slot(1)->tears = tears;
+    qm::attack_register("atk_script_probe", kProbe, [] { qm::attack_run("atk_sadshroom"); });
+    slot(1)->atk1 = slot(1)->atk2 = slot(1)->atk3 = kProbe;
+    ctl().turnStart();
+    EXPECT_EQ(ctl().alarm[0], turn);
+    std::vector<int> born;
+    std::set<double> xs;
+    std::set<int> seen;
+    for (int f = 1; f <= turn; ++f) {
+        step();
+        for (auto* t : all<qm::obj_sad_tear>())
+            if (seen.insert(t->id).second) {
+                born.push_back(f);
+                xs.insert(t->x);
+                EXPECT_EQ(t->ystart, 252);
+            }
+    }
+    ASSERT_EQ(int(born.size()), count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(born[size_t(i)], 20 * (i + 1));
+    for (double x : xs) EXPECT_TRUE(std::set<double>({440, 320, 280, 260, 248, 240}).count(x)) << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Tears,
+                         ::testing::Values(std::tuple{0.0, 1, 60}, std::tuple{1.0, 3, 120}, std::tuple{3.0, 7, 240},
+                                           std::tuple{9.0, 7, 240}, std::tuple{-2.0, 1, 60}));
+
+TEST_F(ScriptTest, SevenBombsRollInFromBothSidesTwentyFramesApart) {
+    startScript("爆弹王", "atk_bbomb");
+    std::vector<int> born;
+    std::set<int> seen;
+    for (int f = 1; f <= 150 && ctl().stage == 8; ++f) {
+        global.hp = 99;
+        step();
+        for (auto* b : all<qm::obj_minibomb>())
+            if (seen.insert(b->id).second) {
+                born.push_back(f);
+                EXPECT_TRUE(b->xstart == 190 || b->xstart == 450) << b->xstart;
+                EXPECT_GE(b->y, 260);
+                EXPECT_LE(b->y, 360);
+            }
+    }
+    EXPECT_EQ(born, (std::vector<int>{15, 35, 55, 75, 95, 115, 135}));
+}
+
+TEST_F(ScriptTest, ABombMetAtItsRowWithTheShieldFacingItIsTurnedAway) {
+    startScript("爆弹王", "atk_bbomb");
+    auto* bomb = e.create<qm::obj_minibomb>(190, 320);  // from the left, in the soul's row
+    soul()->nextdir = 180;
+    const double hp = global.hp;
+    stepUntil([&] { return bomb->destroyed(); }, 60);
+    EXPECT_EQ(global.hp, hp);
+    EXPECT_GE(soul()->get_missile, 1);  // the shield flashed
+    auto* second = e.create<qm::obj_minibomb>(450, 320);  // from the right, the shield still left
+    stepUntil([&] { return second->destroyed(); }, 60);
+    EXPECT_EQ(global.hp, hp - 4);
+}
+
+// With the keeper on the ball's lane the ball is caught and leaves; with the
+// keeper away it scores, costing 1 to 3 HP.
+class Goal : public ScriptTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Goal, TheBallScoresUnlessTheKeeperCatchesIt) {
+    const bool keeper = GetParam();
+    startScript("小毛茸", "atk_fluffy");
+    auto* ball = all<qm::obj_football_ball>().front();
+    soul()->y = keeper ? ball->y : 380;
+    soul()->moving = 0;
+    const double hp = global.hp;
+    ASSERT_GT(stepUntil([&] { return ball->destroyed(); }, 90), 0);
+    if (keeper) {
+        EXPECT_EQ(global.hp, hp);
+    } else {
+        EXPECT_GE(hp - global.hp, 1);
+        EXPECT_LE(hp - global.hp, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keeper, Goal, ::testing::Bool());
+
+// Paint that hits leaves its colour on the page, which shows over the soul
+// only while a soul exists.
+TEST_F(ScriptTest, PaintSplashesTheNotebookAndRidesOnTheSoulWhileItExists) {
+    startScript("笔记本", "atk_notepad");
+    auto* paint = e.create<qm::obj_paint>(soul()->x, soul()->y);
+    const rt::Color colour = paint->image_blend;
+    step();
+    auto* page = e.first<qm::obj_notepad>();
+    ASSERT_NE(page, nullptr);
+    int shown = 0;
+    for (int k = 0; k < 3; ++k)
+        if (page->splash[size_t(k)]) {
+            ++shown;
+            EXPECT_EQ(page->splash_colour[size_t(k)], colour);
+        }
+    EXPECT_EQ(shown, 1);
+    soul()->destroy();
+    step();  // drawing without a soul does nothing with it
+    EXPECT_EQ(page->splash[0] + page->splash[1] + page->splash[2], 1);
+}
+
+}  // namespace
+}  // namespace battle_test
