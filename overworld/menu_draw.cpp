@@ -7,14 +7,13 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "overworld/menu.h"
+#include "overworld/menu_boxes.h"
 #include "overworld/player.h"
 #include "runtime/api.h"
 
 namespace qm {
 
 namespace {
-
-std::string whole(double v) { return std::to_string(long(std::floor(v + 1e-9))); }
 
 // Widths the texts may take: inside the name box (15 to 85), the item and
 // status box (92 to 258) and, on the status page, the left column up to the
@@ -25,22 +24,21 @@ constexpr double kLineRoom = 258 - 108 - 5;
 constexpr double kLeftRoom = 192 - 108 - 6;
 constexpr double kRightRoom = 258 - 192 - 5;
 
-// A white frame 3 px wide around black, from view (x1, y1) to (x2, y2).
-void menuBox(double x1, double y1, double x2, double y2) {
-    draw_dbox(x1, y1, rt::view_wview() - x2, y2, rt::c_white, rt::c_black, 3);
-}
-
-// Text drawn at `scale`, narrowed where it would run past `room` px: no
-// number or name the game allows runs out of its box or into its neighbour.
-void fitText(double x, double y, const std::string& text, double room, double scale = 1) {
-    const double w = rt::string_width(text) * scale;
-    rt::draw_text_transformed(x, y, text, w > room ? scale * room / w : scale, scale, 0);
-}
-
 // The small font is the main one at half size; its lines share the name box.
 void smallText(double x, double y, const std::string& text) { fitText(x, y, text, kNameRoom, 0.5); }
 
 }  // namespace
+
+std::string whole(double v) { return std::to_string(long(std::floor(v + 1e-9))); }
+
+void menuBox(double x1, double y1, double x2, double y2) {
+    draw_dbox(x1, y1, rt::view_wview() - x2, y2, rt::c_white, rt::c_black, 3);
+}
+
+void fitText(double x, double y, const std::string& text, double room, double scale) {
+    const double w = rt::string_width(text) * scale;
+    rt::draw_text_transformed(x, y, text, w > room ? scale * room / w : scale, scale, 0);
+}
 
 void obj_CMenu::onDraw() {
     const double vx = rt::view_xview(), vy = rt::view_yview();

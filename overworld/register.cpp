@@ -5,6 +5,7 @@
 #include "overworld/chest.h"
 #include "overworld/darkness.h"
 #include "overworld/ladders.h"
+#include "overworld/legacy_pause_menu.h"
 #include "overworld/menu.h"
 #include "overworld/player.h"
 #include "overworld/shop.h"
@@ -51,6 +52,8 @@ void register_overworld_types(rt::Registry& r) {
     r.add<obj_shop_controller>();
     r.add<obj_buyboxes>();
     r.add<obj_sellitems>();
+    r.add<obj_storagemenu>();
+    r.add<obj_overworldcontroller>();
 }
 
 }  // namespace qm

@@ -12,6 +12,13 @@ void register_test_rooms(rt::Engine& e) {
     shop.needsFile = true;
     shop.creationCode = [] { set_exits(room_test_shop1, {}); };
     e.addRoom(std::move(shop));
+
+    rt::RoomDef pause;
+    pause.index = room_test_legacypause;
+    pause.name = "room_test_legacypause";
+    pause.needsFile = true;
+    pause.creationCode = [] { set_exits(room_test_legacypause, {}); };
+    e.addRoom(std::move(pause));
 }
 
 }  // namespace qm

@@ -10,6 +10,8 @@ namespace qm {
 
 // The shop screen, with the shopkeeper and its menu (one view in size).
 constexpr int room_test_shop1 = 61;
+// The older pause menu, opened on its box page by its opener.
+constexpr int room_test_legacypause = 62;
 
 void register_test_rooms(rt::Engine& e);
 
