@@ -102,7 +102,9 @@ void heart(double x, double y) {
     rt::draw_sprite(rt::sprite_find("spr_heartsmall"), 0, rt::view_xview() + x, rt::view_yview() + y);
 }
 
+// White: the boxes leave the drawing colour at their black.
 void text(double x, double y, const std::string& s, double room = kLineRoom) {
+    rt::draw_set_color(rt::c_white);
     fitText(rt::view_xview() + x, rt::view_yview() + y, s, room);
 }
 
@@ -155,10 +157,11 @@ void obj_overworldcontroller::drawSmallBox() const {
     menuBox(15, 23 + dy, 85, 77 + dy);
     text(22, 30 + dy, global.charname, 58);
     rt::draw_set_font(font_named("fnt_small"));
+    rt::draw_set_color(rt::c_white);
     const double vx = rt::view_xview(), vy = rt::view_yview() + dy;
-    fitText(vx + 22, vy + 49, "LV  " + whole(global.lv), 58, 0.5);
-    fitText(vx + 22, vy + 56, "HP  " + whole(global.hp) + "/" + whole(global.maxhp), 58, 0.5);
-    fitText(vx + 22, vy + 63, "G   " + whole(global.gold), 58, 0.5);
+    fitText(vx + 22, vy + 49, "LV  " + menu_number(global.lv), 58, 0.5);
+    fitText(vx + 22, vy + 56, "HP  " + menu_number(global.hp) + "/" + menu_number(global.maxhp), 58, 0.5);
+    fitText(vx + 22, vy + 63, "G   " + menu_number(global.gold), 58, 0.5);
     rt::draw_set_font(font_named("fnt_maintext"));
 }
 
@@ -240,16 +243,16 @@ void obj_overworldcontroller::statsPage() {
     drawSmallBox();
     menuBox(92, 23, 258, 217);
     text(108, 32, "\"" + global.charname + "\"");
-    text(108, 62, "LV  " + whole(global.lv));
-    text(108, 78, "HP  " + whole(global.hp) + " / " + whole(global.maxhp));
-    text(108, 102, "AT  " + whole(global.at) + " (" + whole(global.wstrength) + ")", 78);
-    text(108, 118, "DF  " + whole(global.df) + " (" + whole(global.adef) + ")", 78);
-    text(192, 102, "EXP: " + whole(global.xp), 61);
-    text(192, 118, "下级: " + whole(exp_to_next_level(global.lv, global.xp)), 61);
+    text(108, 62, "LV  " + menu_number(global.lv));
+    text(108, 78, "HP  " + menu_number(global.hp) + " / " + menu_number(global.maxhp));
+    text(108, 102, "AT  " + menu_number(global.at) + " (" + menu_number(global.wstrength) + ")", 78);
+    text(108, 118, "DF  " + menu_number(global.df) + " (" + menu_number(global.adef) + ")", 78);
+    text(192, 102, "EXP: " + menu_number(global.xp), 61);
+    text(192, 118, "下级: " + menu_number(exp_to_next_level(global.lv, global.xp)), 61);
     text(108, 142, "武器: " + legacy_weapon_name(global.weapon));
     text(108, 158, "防具: " + legacy_armor_name(global.armor));
-    text(108, 178, "GILD: " + whole(global.gold));
-    if (global.kills > 20) text(108, 194, "KILLS: " + whole(global.kills));
+    text(108, 178, "GILD: " + menu_number(global.gold));
+    if (global.kills > 20) text(108, 194, "KILLS: " + menu_number(global.kills));
     if (keyboard_multicheck_pressed(kCancel)) {
         scr_clearshifts();
         global.menuno = 0;

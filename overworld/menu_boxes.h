@@ -6,8 +6,8 @@
 
 namespace qm {
 
-// A whole number as the menus write it.
-std::string whole(double v);
+// A number as the menus write it: whole, rounded down.
+std::string menu_number(double v);
 // A white frame 3 px wide around black, from view (x1, y1) to (x2, y2).
 void menuBox(double x1, double y1, double x2, double y2);
 // Text at view (x, y) drawn at `scale`, narrowed where it would run past

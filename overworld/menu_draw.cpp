@@ -29,7 +29,7 @@ void smallText(double x, double y, const std::string& text) { fitText(x, y, text
 
 }  // namespace
 
-std::string whole(double v) { return std::to_string(long(std::floor(v + 1e-9))); }
+std::string menu_number(double v) { return std::to_string(long(std::floor(v + 1e-9))); }
 
 void menuBox(double x1, double y1, double x2, double y2) {
     draw_dbox(x1, y1, rt::view_wview() - x2, y2, rt::c_white, rt::c_black, 3);
@@ -69,9 +69,9 @@ void obj_CMenu::onDraw() {
     rt::draw_set_font(font_named("fnt_small"));
     rt::draw_set_color(rt::c_white);
     const double sy = vy + (low ? 189 : 49);
-    smallText(vx + 22, sy, "lv " + whole(global.lv));
-    smallText(vx + 22, sy + 7, "hp " + whole(global.hp) + "/" + whole(global.maxhp));
-    smallText(vx + 22, sy + 14, "g  " + whole(global.gold));
+    smallText(vx + 22, sy, "lv " + menu_number(global.lv));
+    smallText(vx + 22, sy + 7, "hp " + menu_number(global.hp) + "/" + menu_number(global.maxhp));
+    smallText(vx + 22, sy + 14, "g  " + menu_number(global.gold));
 }
 
 void obj_CMenu::drawStatus(double vx, double vy) const {
@@ -82,15 +82,15 @@ void obj_CMenu::drawStatus(double vx, double vy) const {
         fitText(vx + x, vy + y, text, room);
     };
     line(108, 42, "\"" + global.charname + "\"");
-    line(108, 72, "LV " + whole(global.lv));
-    line(108, 88, "HP " + whole(global.hp) + "/" + whole(global.maxhp));
-    line(108, 120, "攻击 " + whole(global.at) + "(0)", kLeftRoom);
-    line(108, 136, "防御 " + whole(global.df) + "(" + whole(global.adef) + ")", kLeftRoom);
-    line(192, 120, "EXP: " + whole(global.xp), kRightRoom);
-    line(192, 136, "下级: " + whole(exp_to_next_level(global.lv, global.xp)), kRightRoom);
+    line(108, 72, "LV " + menu_number(global.lv));
+    line(108, 88, "HP " + menu_number(global.hp) + "/" + menu_number(global.maxhp));
+    line(108, 120, "攻击 " + menu_number(global.at) + "(0)", kLeftRoom);
+    line(108, 136, "防御 " + menu_number(global.df) + "(" + menu_number(global.adef) + ")", kLeftRoom);
+    line(192, 120, "EXP: " + menu_number(global.xp), kRightRoom);
+    line(192, 136, "下级: " + menu_number(exp_to_next_level(global.lv, global.xp)), kRightRoom);
     line(108, 156, "武器: " + weapon_name(global.weapon));
     if (global.atlv < 10) line(108, 172, "防具: " + armor_name(global.armor));
-    line(108, 192, "GOLD: " + whole(global.gold));
+    line(108, 192, "GOLD: " + menu_number(global.gold));
 }
 
 }  // namespace qm

@@ -121,12 +121,15 @@ TEST_F(LegacyPause, PuttingAnItemIntoTheBoxShiftsTheInventory) {
 TEST_F(LegacyPause, TheFirstPageMovesOnlyOntoShownEntries) {
     carry({});
     open();
+    global.menuchoice[0] = 1;
+    global.menuchoice[1] = 1;
+    global.menuchoice[2] = 0;
     global.menuno = 0;
     global.menucoord[0] = 0;
     press(kZ);  // no item carried: ITEM refused
     EXPECT_EQ(global.menuno, 0);
     press(kDown);
-    press(kDown);  // CELL is not shown at a new game
+    press(kDown);  // CELL is not shown
     EXPECT_EQ(global.menucoord[0], 1);
     press(kZ);
     EXPECT_EQ(global.menuno, 2);
