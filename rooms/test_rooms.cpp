@@ -5,20 +5,23 @@
 
 namespace qm {
 
-void register_test_rooms(rt::Engine& e) {
-    rt::RoomDef shop;
-    shop.index = room_test_shop1;
-    shop.name = "room_test_shop1";
-    shop.needsFile = true;
-    shop.creationCode = [] { set_exits(room_test_shop1, {}); };
-    e.addRoom(std::move(shop));
+namespace {
 
-    rt::RoomDef pause;
-    pause.index = room_test_legacypause;
-    pause.name = "room_test_legacypause";
-    pause.needsFile = true;
-    pause.creationCode = [] { set_exits(room_test_legacypause, {}); };
-    e.addRoom(std::move(pause));
+// A room from its file whose exits all lead back into it.
+void add_test_room(rt::Engine& e, int index, const char* name) {
+    rt::RoomDef room;
+    room.index = index;
+    room.name = name;
+    room.needsFile = true;
+    room.creationCode = [index] { set_exits(index, {}); };
+    e.addRoom(std::move(room));
+}
+
+}  // namespace
+
+void register_test_rooms(rt::Engine& e) {
+    add_test_room(e, room_test_shop1, "room_test_shop1");
+    add_test_room(e, room_test_legacypause, "room_test_legacypause");
 }
 
 }  // namespace qm
