@@ -49,6 +49,7 @@ TEST_F(Chapter2Test, StarsComeThickerOnTheKillingRouteAndHurtOnlyAtFullSize) {
     qm::global.genocide = 0;
     attackAlone("比利特雷弗", "atk_rurazevudude_3");
     auto* star = all<qm::obj_hazardstar>().front();
+    const int id = star->id;
     soul()->x = star->x;
     soul()->y = star->y + 4;
     double hp = qm::global.hp;
@@ -59,7 +60,7 @@ TEST_F(Chapter2Test, StarsComeThickerOnTheKillingRouteAndHurtOnlyAtFullSize) {
     soul()->y = star->y + 2;
     step();
     EXPECT_LT(qm::global.hp, hp);
-    EXPECT_TRUE(star->destroyed());
+    EXPECT_EQ(e.find(id), nullptr);  // removed by its hit
 }
 
 TEST_F(Chapter2Test, TheWallsStopAfterSixtyFramesAndTheThreeGhostsNarrowThem) {
