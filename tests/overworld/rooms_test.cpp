@@ -6,7 +6,6 @@
 #include <cmath>
 #include <deque>
 #include <map>
-#include <set>
 
 #include "core/globals.h"
 #include "core/room_table.h"
@@ -86,13 +85,28 @@ public:
 
     // Every place reachable from (x, y) without leaving by a door; `escaped`
     // when the walk got out of the room otherwise.
-    std::set<std::pair<int, int>> from(int x, int y, bool& escaped, const std::vector<rt::Box>& doors) const {
-        std::set<std::pair<int, int>> seen{{x, y}};
-        std::deque<std::pair<int, int>> todo{{x, y}};
+    std::vector<std::pair<int, int>> from(int x, int y, bool& escaped, const std::vector<rt::Box>& doors) const {
+        // Places are marked in a grid with a margin round the room, wide
+        // enough for every step that starts inside it.
+        constexpr int kMargin = 32;
+        const int gw = w_ + 2 * kMargin, gh = h_ + 2 * kMargin;
+        std::vector<uint8_t> marked(size_t(gw) * size_t(gh), 0);
+        std::vector<std::pair<int, int>> seen;
+        std::deque<std::pair<int, int>> todo;
         escaped = false;
         auto visit = [&](int nx, int ny) {
-            if (seen.insert({nx, ny}).second) todo.push_back({nx, ny});
+            const int gx = nx + kMargin, gy = ny + kMargin;
+            if (gx < 0 || gy < 0 || gx >= gw || gy >= gh) {
+                escaped = true;
+                return;
+            }
+            uint8_t& m = marked[size_t(gy) * size_t(gw) + size_t(gx)];
+            if (m) return;
+            m = 1;
+            seen.push_back({nx, ny});
+            todo.push_back({nx, ny});
         };
+        visit(x, y);
         while (!todo.empty()) {
             auto [cx, cy] = todo.front();
             todo.pop_front();
