@@ -1,7 +1,6 @@
 #include "attacks/register.h"
 
 #include "attacks/pictures.h"
-#include "attacks/plain.h"
 #include "attacks/tutorial.h"
 #include "battle/attack_registry.h"
 #include "core/scripts.h"
@@ -19,9 +18,6 @@ void register_attacks(rt::Registry& r) {
     r.add<obj_kestrinspears_dispencer>();
     r.add<obj_kestrin_spear>();
     r.add<obj_bramkintut_hud>();
-    r.add<obj_plaindispenser>();
-    r.add<obj_plainbullet>();
-    r.add<obj_plainshot>();
     r.add<obj_sadmushroom>();
     r.add<obj_gary>();
     r.add<obj_cloudfather>();

@@ -7,7 +7,7 @@
 
 #include "app/options.h"
 #include "app/setup.h"
-#include "attacks/plain.h"
+#include "attacks/forest/clouds.h"
 #include "battle/controller.h"
 #include "battle/dust.h"
 #include "battle/monster_slot.h"
@@ -24,13 +24,13 @@ constexpr int kBullets = 400;
 
 // Keeps `kBullets` bullets in flight across the box, in every direction.
 void top_up(rt::Engine& e) {
-    int missing = kBullets - rt::instance_number<qm::obj_plainbullet>();
+    int missing = kBullets - rt::instance_number<qm::obj_cloud_bullet>();
     for (int i = 0; i < missing; ++i) {
         long n = e.random.irandom(3);
         double dir = double(n) * 90;
         double bx = dir == 0 ? 20 : dir == 180 ? 620 : 40 + double(e.random.irandom(560));
         double by = dir == 90 ? 400 : dir == 270 ? 240 : 250 + double(e.random.irandom(140));
-        auto* b = rt::instance_create<qm::obj_plainbullet>(bx, by);
+        auto* b = rt::instance_create<qm::obj_cloud_bullet>(bx, by);
         b->motion_set(dir, 2 + double(e.random.irandom(4)));
         b->image_alpha = 0.5;  // passing through the soul without ending the run
     }
@@ -68,7 +68,7 @@ void BM_BattleHeaviestTurnFrame(benchmark::State& state) {
         e.step();
         ++frame;
     }
-    state.counters["bullets"] = rt::instance_number<qm::obj_plainbullet>();
+    state.counters["bullets"] = rt::instance_number<qm::obj_cloud_bullet>();
     state.counters["dust"] = rt::instance_number<qm::obj_whtpxlgrav>();
     state.counters["instances"] = double(e.allInstances().size());
     rt::set_engine(nullptr);

@@ -187,7 +187,7 @@ TEST_F(TurnTest, TheHeatGaugeIsDrawnNoFullerThanFull) {
 TEST_F(TurnTest, TheSoulFallsOntoAPlatformAndStaysThere) {
     startTurn(mode(1.3));
     auto* floor = rt::instance_create<qm::par_platform>(200, 350);
-    floor->sprite_index = rt::sprite_find("spr_plainfloor");
+    floor->sprite_index = rt::sprite_find("spr_zivad_platform");
     floor->image_xscale = 12;
     step(60);
     // Resting on the platform: touching it one pixel lower, not overlapping it.
