@@ -70,14 +70,14 @@ TEST_F(ScriptTest, SevenBombsRollInFromBothSidesTwentyFramesApart) {
 
 TEST_F(ScriptTest, ABombMetAtItsRowWithTheShieldFacingItIsTurnedAway) {
     startScript("爆弹王", "atk_bbomb");
-    auto* bomb = e.create<qm::obj_minibomb>(190, 320);  // from the left, in the soul's row
+    const int bomb = e.create<qm::obj_minibomb>(190, 320)->id;  // from the left, in the soul's row
     soul()->nextdir = 180;
     const double hp = global.hp;
-    stepUntil([&] { return bomb->destroyed(); }, 60);
+    stepUntil([&] { return e.find(bomb) == nullptr; }, 60);
     EXPECT_EQ(global.hp, hp);
     EXPECT_GE(soul()->get_missile, 1);  // the shield flashed
-    auto* second = e.create<qm::obj_minibomb>(450, 320);  // from the right, the shield still left
-    stepUntil([&] { return second->destroyed(); }, 60);
+    const int second = e.create<qm::obj_minibomb>(450, 320)->id;  // from the right, the shield still left
+    stepUntil([&] { return e.find(second) == nullptr; }, 60);
     EXPECT_EQ(global.hp, hp - 4);
 }
 
@@ -89,10 +89,11 @@ TEST_P(Goal, TheBallScoresUnlessTheKeeperCatchesIt) {
     const bool keeper = GetParam();
     startScript("小毛茸", "atk_fluffy");
     auto* ball = all<qm::obj_football_ball>().front();
+    const int id = ball->id;
     soul()->y = keeper ? ball->y : 380;
     soul()->moving = 0;
     const double hp = global.hp;
-    ASSERT_GT(stepUntil([&] { return ball->destroyed(); }, 90), 0);
+    ASSERT_GT(stepUntil([&] { return e.find(id) == nullptr; }, 90), 0);
     if (keeper) {
         EXPECT_EQ(global.hp, hp);
     } else {

@@ -37,6 +37,8 @@ TEST_F(ScriptTest, TheSpikesShuffleSevenTimesThenFallWithTheSafeOneShown) {
     for (int f = 1; f <= 270 && ctl().stage == 8; ++f) {
         global.hp = 99;
         step();
+        d = e.first<obj_zivad_spike_dispencer>();  // gone with the turn
+        if (!d) break;
         if (d->flips != flips) {
             flips = d->flips;
             shuffles.push_back(f);
@@ -102,10 +104,10 @@ TEST_F(ScriptTest, TheTurnsControllersLeaveWithItsEnd) {
 
 TEST_F(ScriptTest, ASpikeFollowsTheDispenserOfItsOwnTurn) {
     startScript("丝枷特", "atk_zivad_1");
-    auto* old = e.first<obj_zivad_spike_dispencer>();
+    const int old = e.first<obj_zivad_spike_dispencer>()->id;
     ctl().alarm[0] = 1;
     step();
-    EXPECT_TRUE(old->destroyed());
+    EXPECT_EQ(e.find(old), nullptr);
     step();
     EXPECT_TRUE(spikes(e).empty());
     ctl().turnStart();  // slot 1's probe runs the shuffle again
