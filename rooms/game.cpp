@@ -11,6 +11,7 @@
 #include "chapter1/puzzle_texts.h"
 #include "chapter1/register.h"
 #include "chapter1/texts.h"
+#include "chapter2/register.h"
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
@@ -36,6 +37,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_seally_attacks(e.registry);
     register_overworld_types(e.registry);
     register_chapter1_types(e.registry);
+    register_chapter2_types(e.registry);
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1.txt", chapter1_texts(), error)) return false;
