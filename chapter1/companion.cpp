@@ -101,7 +101,20 @@ void obj_kestrin_3::onStep() {
     if (const char* s = facingSprite(direction())) sprite_index = rt::sprite_find(s);
 }
 
-// The parting in room_tundra1: after her jump she runs off to the right.
+// The parting in room_tundra1: where her walk ends she stands still and the
+// scene goes on 30 frames later; with the scene over she just leaves.
+void obj_kestrin_3::onPathEnd() {
+    if (rt::room() != room_tundra1) return;
+    image_speed = 0;
+    image_index = 0;
+    if (rt::GameObject* parting = instance_named("obj_rimeholtentrance")) {
+        parting->alarm[0] = 30;
+        return;
+    }
+    destroy();
+}
+
+// After her jump she runs off to the right.
 void obj_kestrin_3::onAnimationEnd() {
     if (sprite_index != rt::sprite_find("spr_kestrin_polishedparkour")) return;
     sprite_index = rt::sprite_find("spr_kestrin_right");

@@ -55,6 +55,7 @@ public:
     void onCreate() override;
     void fields(rt::Fields& f) override { f("dir", dir); }
     void onStep() override;
+    void onPathEnd() override;
     void onAnimationEnd() override;
     void onOutsideRoom() override;
 

@@ -53,6 +53,16 @@ int Engine::findPath(const std::string& name) const {
     return -1;
 }
 
+int Engine::putPath(Path path) {
+    const int at = findPath(path.name);
+    if (at >= 0) {
+        paths[size_t(at)] = std::move(path);
+        return at;
+    }
+    paths.push_back(std::move(path));
+    return int(paths.size()) - 1;
+}
+
 void Engine::addRoom(RoomDef def) {
     int index = def.index;
     if (index < 0) return;
@@ -313,7 +323,8 @@ void Engine::passMotion(GameObject* o) {
             return;
         }
         o->path_position += o->path_speed / len;
-        if (o->path_position >= 1 || o->path_position < 0) {
+        const bool ended = o->path_position >= 1 || o->path_position < 0;
+        if (ended) {
             switch (o->path_endaction) {
                 case PathEnd::Stop:
                     o->path_position = std::clamp(o->path_position, 0.0, 1.0);
@@ -332,6 +343,7 @@ void Engine::passMotion(GameObject* o) {
         o->x = pt.x + o->path_xoff;
         o->y = pt.y + o->path_yoff;
         if (o->path_endaction == PathEnd::Stop && o->path_position >= 1) o->path_index = -1;
+        if (ended) o->onPathEnd();
     }
 }
 

@@ -5,8 +5,9 @@
 // One frame, in this order:
 //   input is taken (xprevious/yprevious are set),
 //   begin step, alarms (each alarm above 0 counts down; reaching 0 from 1
-//   fires it), key presses, step, motion (gravity, friction, speed, paths),
-//   collision events, outside-room events, end step, animation (image_index
+//   fires it), key presses, step, motion (gravity, friction, speed, paths;
+//   reaching a path's end raises path end), collision events, outside-room
+//   events, end step, animation (image_index
 //   advances; passing the last frame raises animation end), the view follows,
 //   draw (higher depth first, tile layers and backgrounds among them),
 //   draw end, draw GUI, the audio clock, then a pending room change.
@@ -82,6 +83,9 @@ public:
     FontStore fonts;
     std::vector<Path> paths;
     int findPath(const std::string& name) const;
+    // A path built while playing: replaces the one of the same name, so a
+    // scene that builds its path on every visit keeps one copy. Its index.
+    int putPath(Path path);
 
     // Rooms by index; `addRoom` keeps the index the def carries.
     void addRoom(RoomDef def);

@@ -55,6 +55,7 @@ public:
     virtual void onAlarm(int /*n*/) {}
     virtual void onKeyPress(int /*key*/) {}  // once per key that went down this frame
     virtual void onStep() {}
+    virtual void onPathEnd() {}  // in the motion, each time its path reaches an end
     virtual void onCollision(GameObject& /*other*/) {}  // with the types of collisionTypes()
     virtual void onOutsideRoom() {}
     virtual void onEndStep() {}

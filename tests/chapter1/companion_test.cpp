@@ -14,6 +14,11 @@ using qm::global;
 
 class Companion : public OverworldTest {};
 
+// Stands in for the parting scene until its own type is in the game.
+struct obj_rimeholtentrance : rt::GameObject {
+    RT_OBJECT(obj_rimeholtentrance, rt::GameObject)
+};
+
 TEST_F(Companion, OpeningTheSaveMenuAndReturningOpensTheWayOn) {
     enter(qm::room_mines1, "A", 270);
     ASSERT_EQ(instances_of("obj_kestrinblock").size(), 1u);
@@ -121,6 +126,36 @@ TEST_F(Companion, HerBlockTalksAtTheBottomToAPlayerHighInTheView) {
     auto faces = instances_of("obj_face_kestrintalk");
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(faces.front()->y, rt::view_yview() + 175);
+}
+
+// In room_tundra1 her walk's end stops her on frame 0 and gives the parting
+// 30 frames; once the parting is over she leaves instead.
+TEST_F(Companion, WhereHerWalkEndsThePartingGoesOnOrSheLeaves) {
+    if (!e.registry.has("obj_rimeholtentrance")) e.registry.add<obj_rimeholtentrance>();
+    for (const bool scene : {true, false}) {
+        SCOPED_TRACE(scene ? "parting going on" : "parting over");
+        global = qm::GameGlobals{};
+        global.flag[27] = 1;  // nothing placed takes part
+        enter(qm::room_tundra1, "Null", 270);
+        global.flag[27] = 0;
+        rt::GameObject* parting = scene ? e.create(*e.registry.find("obj_rimeholtentrance"), 0, 0) : nullptr;
+        auto* she = rt::instance_create<qm::obj_kestrin_3>(160, 100);
+        const int walk = e.putPath({"path_kestrin_test", {{160, 100}, {172, 100}}, false});
+        she->path_start(walk, 3, rt::PathEnd::Stop, true);
+        she->image_speed = 0.2;
+        step(3);
+        ASSERT_FALSE(she->destroyed());
+        step();
+        if (!scene) {
+            EXPECT_TRUE(she->destroyed());
+            continue;
+        }
+        ASSERT_FALSE(she->destroyed());
+        EXPECT_EQ(she->x, 172);
+        EXPECT_EQ(she->image_speed, 0);
+        EXPECT_EQ(she->image_index, 0);
+        EXPECT_EQ(parting->alarm[0], 30);
+    }
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ struct obj_spawner : GameObject {
     }
 };
 
+// Counts its path's ends and where it stood at each.
+struct obj_walker : GameObject {
+    RT_OBJECT(obj_walker, GameObject)
+    std::vector<double> endsAt;
+    void onPathEnd() override { endsAt.push_back(x); }
+};
+
 struct EngineTest : ::testing::Test {
     Engine e;
     int box = -1;
@@ -253,6 +260,28 @@ TEST_F(EngineTest, MotionAndAnimation) {
     e.step();
     EXPECT_DOUBLE_EQ(o->x, 2);
     EXPECT_DOUBLE_EQ(o->direction(), 0);
+}
+
+// A path of 10 px at 4 px a frame ends in the third frame's motion; a
+// stopping path raises its end once, at its last point, a restarting one
+// every lap (the third and the fifth frame), from wherever the lap wraps to.
+TEST_F(EngineTest, PathEndIsRaisedWhereThePathEnds) {
+    e.start(0);
+    const int walk = e.putPath({"path_walk", {{0, 0}, {10, 0}}, false});
+    EXPECT_EQ(e.putPath({"path_walk", {{0, 0}, {10, 0}}, false}), walk);  // built again, one copy
+    struct Case { PathEnd end; std::vector<double> endsAt; };
+    const Case cases[] = {{PathEnd::Stop, {10}}, {PathEnd::Restart, {2, 0}}};
+    for (const Case& c : cases) {
+        auto* o = e.create<obj_walker>(0, 0);
+        o->path_start(walk, 4, c.end, true);
+        e.step();
+        e.step();
+        EXPECT_TRUE(o->endsAt.empty());
+        for (int i = 0; i < 4; ++i) e.step();
+        ASSERT_EQ(o->endsAt.size(), c.endsAt.size());
+        for (size_t i = 0; i < c.endsAt.size(); ++i) EXPECT_NEAR(o->endsAt[i], c.endsAt[i], 1e-9);
+        o->destroy();
+    }
 }
 
 }  // namespace
