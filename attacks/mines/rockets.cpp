@@ -16,11 +16,13 @@ namespace qm {
 namespace {
 
 struct Side {
-    double x, y;  // the start; a negative y means the soul's y
+    double x, y;     // the start
+    bool atSoulY;    // from the left and right they fly in at the soul's height
     double flight, blockdir;
 };
 
-constexpr std::array<Side, 4> kSides{{{660, -1, 180, 0}, {-20, -1, 0, 180}, {320, -20, 270, 90}, {320, 500, 90, 270}}};
+constexpr std::array<Side, 4> kSides{
+    {{660, 0, true, 180, 0}, {-20, 0, true, 0, 180}, {320, -20, false, 270, 90}, {320, 500, false, 90, 270}}};
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void obj_rockets_dispencer::onAlarm(int n) {
     const Side& s = kSides[size_t(act)];
     const obj_heartmove* soul = the_soul();
     const double sy = soul ? soul->y : box_targets().middle();
-    auto* r = rt::instance_create<obj_gary_rocket>(s.x, s.y < 0 ? sy : s.y);
+    auto* r = rt::instance_create<obj_gary_rocket>(s.x, s.atSoulY ? sy : s.y);
     r->image_angle = s.flight;
     r->blockdir = s.blockdir;
     pickNext();

@@ -6,6 +6,7 @@
 #include "attacks/mines/bombs.h"
 #include "attacks/mines/football.h"
 #include "attacks/mines/paint.h"
+#include "attacks/mines/rockets.h"
 #include "attacks/mines/tears.h"
 #include "battle/controller.h"
 #include "battle/monster_slot.h"
@@ -79,6 +80,27 @@ TEST_F(ScriptTest, ABombMetAtItsRowWithTheShieldFacingItIsTurnedAway) {
     const int second = e.create<qm::obj_minibomb>(450, 320)->id;  // from the right, the shield still left
     stepUntil([&] { return e.find(second) == nullptr; }, 60);
     EXPECT_EQ(global.hp, hp - 4);
+}
+
+// Each side throws from its own start, far from the soul: from the left and
+// right at the soul's height, from above and below down the box's middle.
+TEST_F(ScriptTest, RocketsStartAtTheirSideOfTheScreen) {
+    startScript("小刺头", "atk_gary");
+    struct Start { double x, y, angle; };
+    const double sy = soul()->y;
+    const std::vector<Start> starts = {{660, sy, 180}, {-20, sy, 0}, {320, -20, 270}, {320, 500, 90}};
+    auto* thrower = all<qm::obj_rockets_dispencer>().front();
+    for (size_t side = 0; side < starts.size(); ++side) {
+        SCOPED_TRACE(side);
+        thrower->act = double(side);
+        thrower->onAlarm(0);
+        std::vector<qm::obj_gary_rocket*> rockets = all<qm::obj_gary_rocket>();
+        ASSERT_FALSE(rockets.empty());
+        const qm::obj_gary_rocket* r = rockets.back();
+        EXPECT_EQ(r->x, starts[side].x);
+        EXPECT_EQ(r->y, starts[side].y);
+        EXPECT_EQ(r->image_angle, starts[side].angle);
+    }
 }
 
 // With the keeper on the ball's lane the ball is caught and leaves; with the
