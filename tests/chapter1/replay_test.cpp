@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,10 +19,32 @@ struct Replay {
     const char* file;
     long frames;
     double answer;  // to Kestrin's question after the tutorial
+    const char* room;
+    std::map<int, double> flags;                     // story flags at the end
+    std::vector<std::string> spared;                 // battles ended by sparing, in order
+    std::map<int, double> items;                     // bag slots holding an item
 };
 
+const std::map<int, double> kMeetingFlags = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
+
+const Replay kReplays[] = {
+    {"chapter1-spare.in", 7100, 0, "room_mines7",
+     {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {400, 1}},
+     {"小毛茸", "Sadshroom", "笔记本", "小刺头"},
+     {{0, 2}}},
+    {"chapter1-kill.in", 1754, 1, "room_mines2", kMeetingFlags, {}, {}},
+};
+
+// Every battle of a run: its key and how it ended, in order.
+std::vector<std::pair<std::string, std::string>> battle_ends(const std::vector<nlohmann::json>& trace) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const nlohmann::json& e : trace)
+        if (e["event"] == "battle" && e.contains("outcome")) out.emplace_back(e["key"], e["outcome"]);
+    return out;
+}
+
 TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
-    for (const Replay& r : {Replay{"chapter1-spare.in", 1730, 0}, Replay{"chapter1-kill.in", 1754, 1}}) {
+    for (const Replay& r : kReplays) {
         SCOPED_TRACE(r.file);
         test_support::TempDir dir;
         const std::string cmd = std::string(QM_BINARY) + " --headless --seed 1 --frames " + std::to_string(r.frames) +
@@ -30,22 +55,23 @@ TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
         std::ifstream d(dir.file("dump.json"));
         const nlohmann::json dump = nlohmann::json::parse(d);
         const nlohmann::json& g = dump["globals"];
-        EXPECT_EQ(dump["room"], "room_mines2");
-        for (int f : {0, 1, 2, 3}) EXPECT_EQ(g["flag"][f], 1) << "flag " << f;
+        EXPECT_EQ(dump["room"], r.room);
+        for (const auto& [f, v] : r.flags) EXPECT_EQ(g["flag"][f], v) << "flag " << f;
+        for (const auto& [slot, item] : r.items) EXPECT_EQ(g["item"][slot], item) << "bag slot " << slot;
         EXPECT_EQ(g["weapon"], 3);
         EXPECT_EQ(g["kills"], 0);
         EXPECT_EQ(g["genocide"], 0);
         EXPECT_EQ(g["choice"], r.answer);
         EXPECT_EQ(g["move"], 1);
-        bool tutorialWon = false, saved = false;
+        std::vector<nlohmann::json> trace;
         std::ifstream t(dir.file("trace.jsonl"));
-        for (std::string line; std::getline(t, line);) {
-            const nlohmann::json e = nlohmann::json::parse(line);
-            tutorialWon = tutorialWon || (e["event"] == "battle" && e.value("outcome", "") == "won" &&
-                                          e["key"] == "Kestrin tutorial");
+        for (std::string line; std::getline(t, line);) trace.push_back(nlohmann::json::parse(line));
+        bool saved = false;
+        for (const nlohmann::json& e : trace)
             saved = saved || (e["event"] == "save" && e["file"] == "file00" && e["result"] == "written");
-        }
-        EXPECT_TRUE(tutorialWon);
+        std::vector<std::pair<std::string, std::string>> ends = {{"Kestrin tutorial", "won"}};
+        for (const std::string& key : r.spared) ends.emplace_back(key, "spared");
+        EXPECT_EQ(battle_ends(trace), ends);
         EXPECT_TRUE(saved);
         EXPECT_NE(dir.read("saves/game0.ini").find("[Kestrin]"), std::string::npos);
     }
