@@ -9,24 +9,18 @@
 #include "core/writer_link.h"
 #include "dialogue/message_texts.h"
 #include "overworld/menu.h"
+#include "overworld/legacy_pause_parts.h"
 #include "overworld/menu_boxes.h"
 #include "overworld/player.h"
 #include "overworld/sounds.h"
 #include "runtime/api.h"
 #include "runtime/input.h"
 #include "shell/items.h"
+#include "shell/legacy_items.h"
 
 namespace qm {
 
-namespace {
-
-constexpr int kConfirm = 0, kCancel = 1, kMenu = 2, kLeft = 5, kRight = 6;
-constexpr double kMenuDepth = -900;
-constexpr double kClosed = -1, kWaiting = 9;
-constexpr double kItemRoom = 258 - 116 - 5;
-constexpr double kLineRoom = 258 - 108 - 5;
-const char* const kEntries[] = {"物品", "状态", "CELL"};
-const char* const kActions[] = {"USE", "INFO", "DROP"};
+namespace legacy_pause {
 
 double& cursor() { return global.menucoord[long(global.menuno)]; }
 
@@ -42,22 +36,26 @@ void open_page(double page) {
     cursor() = 0;
 }
 
-// Up and Down by the arrow keys alone, onto rows that `filled` accepts.
-template <class Filled>
-void move_cursor(int rows, Filled filled, bool squeak) {
-    double& c = cursor();
-    int to = int(c);
-    if (rt::keyboard_check_pressed(rt::vk::up)) {
-        for (int r = to - 1; r >= 0; --r)
-            if (filled(r)) { to = r; break; }
-    } else if (rt::keyboard_check_pressed(rt::vk::down)) {
-        for (int r = to + 1; r < rows; ++r)
-            if (filled(r)) { to = r; break; }
-    }
-    if (to == int(c)) return;
-    c = to;
-    if (squeak) play_sound("snd_squeak");
+void heart(double x, double y) {
+    rt::draw_sprite(rt::sprite_find("spr_heartsmall"), 0, rt::view_xview() + x, rt::view_yview() + y);
 }
+
+// White: the boxes leave the drawing colour at their black.
+void text(double x, double y, const std::string& s, double room) {
+    rt::draw_set_color(rt::c_white);
+    fitText(rt::view_xview() + x, rt::view_yview() + y, s, room);
+}
+
+}  // namespace legacy_pause
+
+namespace {
+
+using namespace legacy_pause;
+
+constexpr double kMenuDepth = -900;
+constexpr double kItemRoom = 258 - 116 - 5;
+const char* const kEntries[] = {"物品", "状态", "CELL"};
+const char* const kActions[] = {"USE", "INFO", "DROP"};
 
 bool carried(int slot) { return global.item[slot] != 0; }
 bool boxed(int slot) { return global.flag[kLegacyBoxFirst + slot] != 0; }
@@ -98,16 +96,6 @@ std::string legacy_armor_name(double armor) {
     return "无";
 }
 
-void heart(double x, double y) {
-    rt::draw_sprite(rt::sprite_find("spr_heartsmall"), 0, rt::view_xview() + x, rt::view_yview() + y);
-}
-
-// White: the boxes leave the drawing colour at their black.
-void text(double x, double y, const std::string& s, double room = kLineRoom) {
-    rt::draw_set_color(rt::c_white);
-    fitText(rt::view_xview() + x, rt::view_yview() + y, s, room);
-}
-
 }  // namespace
 
 void scr_storagename(int base) {
@@ -144,10 +132,12 @@ void obj_overworldcontroller::onDraw() {
         case 0: firstPage(); break;
         case 1: itemPage(); break;
         case 2: statsPage(); break;
+        case 3: cellPage(); break;
+        case 4: savePage(); break;
         case 5: actionPage(); break;
         case 6: putPage(); break;
         case 7: takePage(); break;
-        default: break;  // the cell and save pages are not kept
+        default: break;
     }
 }
 
@@ -178,6 +168,7 @@ void obj_overworldcontroller::firstPage() {
         scr_clearenter();
         if (row == 0 && carried(0)) open_page(1);
         else if (row == 1) open_page(2);
+        else if (row == 2) open_page(3);  // the phone names were never filled in
     } else if (keyboard_multicheck_pressed(kCancel) || keyboard_multicheck_pressed(kMenu)) {
         scr_clearshifts();
         close_menu();
@@ -230,7 +221,7 @@ void obj_overworldcontroller::actionPage() {
             scr_itemshift(slot, 0);
             open_box(0);
         } else {
-            return;  // the older item use is not kept: USE waits for Cancel
+            scr_itemuseb(slot, global.item[slot]);
         }
         global.menuno = kWaiting;
     } else if (keyboard_multicheck_pressed(kCancel)) {

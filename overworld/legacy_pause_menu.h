@@ -43,6 +43,8 @@ private:
     void firstPage();
     void itemPage();
     void statsPage();
+    void cellPage();
+    void savePage();
     void actionPage();
     void putPage();
     void takePage();

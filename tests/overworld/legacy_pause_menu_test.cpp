@@ -5,6 +5,7 @@
 #include "overworld/legacy_pause_menu.h"
 #include "rooms/test_rooms.h"
 #include "shell/items.h"
+#include "shell/legacy_oldsave.h"
 #include "tests/overworld/fixture.h"
 
 namespace ow_test {
@@ -26,6 +27,17 @@ protected:
     void box(std::vector<double> ids) {
         for (long i = 0; i < 12; ++i) global.flag[299 + i] = 0;
         for (size_t i = 0; i < ids.size(); ++i) global.flag[300 + long(i)] = ids[i];
+    }
+    std::vector<std::string> drawnTexts() const {
+        std::vector<std::string> out;
+        for (const rt::DrawCommand& c : e.draw.commands)
+            if (auto* t = std::get_if<rt::DrawText>(&c.op)) out.push_back(t->text);
+        return out;
+    }
+    bool drawn(const std::string& text) const {
+        for (const std::string& t : drawnTexts())
+            if (t == text) return true;
+        return false;
     }
 };
 
@@ -138,6 +150,71 @@ TEST_F(LegacyPause, TheFirstPageMovesOnlyOntoShownEntries) {
     press(kC);
     EXPECT_EQ(global.menuno, -1);
     EXPECT_EQ(global.interact, 0);
+}
+
+TEST_F(LegacyPause, UseEatsTheItemThroughTheOlderItemUse) {
+    carry({2, 7});
+    global.maxhp = 30;
+    global.hp = 10;
+    open();
+    global.menuno = 1;
+    global.menucoord[1] = 0;
+    press(kDown);
+    press(kZ);  // the action page, on USE
+    ASSERT_EQ(global.menuno, 5);
+    press(kZ);
+    EXPECT_EQ(global.hp, 22);  // the Spider Donut
+    EXPECT_EQ(global.item[1], 0);
+    EXPECT_EQ(global.menuno, 9);
+    EXPECT_TRUE(qm::writer_exists());
+    closeText();
+    step(2);
+    EXPECT_EQ(global.menuno, -1);
+}
+
+TEST_F(LegacyPause, TheCellPageCallsAListedContact) {
+    open();
+    global.menuchoice[2] = 1;
+    global.menuno = 0;
+    global.menucoord[0] = 2;
+    press(kZ);
+    ASSERT_EQ(global.menuno, 3);
+    press(kZ);  // no contact listed: nothing to call
+    EXPECT_EQ(global.menuno, 3);
+    press(kX);
+    EXPECT_EQ(global.menuno, 0);
+    global.phone[0] = 202;
+    press(kZ);
+    press(kZ);
+    EXPECT_EQ(global.msc, 1503);
+    EXPECT_EQ(global.menuno, 9);
+}
+
+TEST_F(LegacyPause, TheSavePageReadsTheOldSummaryAndSavesOnlyWhenAsked) {
+    struct Case { const char* summary; std::vector<std::string> shown; };
+    for (const Case& c : {Case{nullptr, {"空白", "LV 0", "0:00", "------------"}},
+                          Case{"\x01garbled\n[General\nTime=x", {"空白", "LV 0", "0:00"}},
+                          Case{"[General]\nName=Vell\nLove=4\nTime=5430\nRoom=6\n",
+                               {"Vell", "LV 4", "3:01", "老矿场 - 入口"}}}) {
+        SCOPED_TRACE(c.summary ? c.summary : "none");
+        if (c.summary) saves.write(qm::kOldSaveSummary, c.summary);
+        open();
+        global.menuno = 4;
+        global.menucoord[4] = 0;
+        step();
+        for (const std::string& t : c.shown) EXPECT_TRUE(drawn(t)) << t;
+        press(kRight);
+        press(kZ);  // back
+        EXPECT_EQ(global.menuno, -1);
+        EXPECT_FALSE(saves.exists("file00"));
+    }
+    global.filechoice = 0;
+    global.interact = 5;
+    global.menuno = 4;
+    global.menucoord[4] = 0;
+    press(kZ);
+    EXPECT_TRUE(saves.exists("file00"));
+    EXPECT_EQ(global.menuno, -1);
 }
 
 }  // namespace
