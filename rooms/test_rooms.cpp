@@ -22,6 +22,8 @@ void add_test_room(rt::Engine& e, int index, const char* name) {
 void register_test_rooms(rt::Engine& e) {
     add_test_room(e, room_test_shop1, "room_test_shop1");
     add_test_room(e, room_test_legacypause, "room_test_legacypause");
+    add_test_room(e, room_test_loadmenu, "room_test_loadmenu");
+    add_test_room(e, room_test_newmenuba, "room_test_newmenuba");
 }
 
 }  // namespace qm

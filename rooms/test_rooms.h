@@ -12,6 +12,9 @@ namespace qm {
 constexpr int room_test_shop1 = 61;
 // The older pause menu, opened on its box page by its opener.
 constexpr int room_test_legacypause = 62;
+// The older front end: the old save's load screen, the silent file menu.
+constexpr int room_test_loadmenu = 63;
+constexpr int room_test_newmenuba = 64;
 
 void register_test_rooms(rt::Engine& e);
 

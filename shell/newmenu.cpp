@@ -34,7 +34,7 @@ int soundOf(int instance) {
 void obj_newmenu::onCreate() {
     refresh();
     for (int i = 0; i < 3; ++i) startSongs(i);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && version().music; ++i) {
         if (!slots_[size_t(i)].used) continue;
         audio_sound_gain(reverbsong[size_t(i)], 1, 1000);
         break;
@@ -50,6 +50,7 @@ void obj_newmenu::refresh() {
 // Slots that share a song share one playing instance, so the songs of all
 // slots stay in step and none is heard twice.
 void obj_newmenu::startSongs(int i) {
+    if (!version().music) return;
     auto instanceOf = [this, i](const char* name) {
         const int snd = sound_find(name);
         for (int j = 0; j < 3; ++j) {
@@ -80,12 +81,14 @@ void obj_newmenu::stopSongs(int i) {
 // The reverb song of the slot under the cursor comes up, the others go
 // down; below the slots all three go down. Shared songs end up heard.
 void obj_newmenu::musicFollowsCursor() {
+    if (!version().music) return;
     for (int i = 0; i < 3; ++i)
         if (i != selected) audio_sound_gain(reverbsong[size_t(i)], 0, kFadeMs);
     if (isSlot(selected)) audio_sound_gain(reverbsong[size_t(selected)], 1, kFadeMs);
 }
 
 void obj_newmenu::openSong(int i, bool open) {
+    if (!version().music) return;
     audio_sound_gain(reverbsong[size_t(i)], open ? 0 : 1, kFadeMs);
     audio_sound_gain(currentsong[size_t(i)], open ? 1 : 0, kFadeMs);
 }

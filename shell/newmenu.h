@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/object.h"
+#include "runtime/types.h"
 #include "shell/slot_summary.h"
 
 namespace qm {
@@ -37,6 +38,17 @@ public:
     void onRoomEnd() override;
 
     const SlotSummary& summary(int i) const { return slots_[size_t(i)]; }
+
+protected:
+    // What an older copy of the menu draws and plays differently.
+    struct Version {
+        bool music;
+        const char* litFrame;
+        const char* font;
+        rt::Color heart;
+        bool credit;
+    };
+    virtual Version version() const { return {true, "spr_menuframe_lit", "fnt_plain", rt::c_white, true}; }
 
 private:
     enum class Arrow { None, Up, Down, Left, Right };

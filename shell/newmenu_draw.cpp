@@ -21,9 +21,9 @@ struct LookStyle {
     Color text;
 };
 
-LookStyle style(Look l) {
+LookStyle style(Look l, const char* litFrame) {
     switch (l) {
-        case Look::Lit: return {"spr_menuframe_lit", c_white};
+        case Look::Lit: return {litFrame, c_white};
         case Look::Source: return {"spr_menuframe_source", kLightYellow};
         case Look::Danger: return {"spr_menuframe_danger", c_red};
         case Look::Dim: break;
@@ -58,11 +58,11 @@ void obj_newmenu::onDraw() {
     draw_rectangle_color(0, 0, 319, 239, c_black, false);
     draw_set_alpha(alpha);
 
-    draw_set_font(font_named("fnt_plain"));
+    draw_set_font(font_named(version().font));
     draw_set_halign(HAlign::Left);
     draw_set_valign(VAlign::Top);
     draw_textshad(40, 30, selection_text, c_white);
-    draw_textshad(40, 0, kCredit, c_white);
+    if (version().credit) draw_textshad(40, 0, kCredit, c_white);
 
     if (state == "Selection" || state == "Slot") {
         draw_textshad(80, 190, "复制", entryColour(selected, 3));
@@ -71,7 +71,7 @@ void obj_newmenu::onDraw() {
         draw_textshad(80, 190, "取消", entryColour(selected, 3));
     }
     for (int i = 0; i < 3; ++i) drawSlot(i);
-    draw_sprite(sprite_find("spr_heartsmall"), 0, soul_x, soul_y);
+    draw_sprite_ext(sprite_find("spr_heartsmall"), 0, soul_x, soul_y, 1, 1, 0, version().heart, 1);
 }
 
 void obj_newmenu::drawSlot(int i) {
@@ -101,7 +101,7 @@ void obj_newmenu::drawSlot(int i) {
     if (state == "Erase 2" && isSource) ask(Look::Lit, "抹除这份档案?", "是", "否");
     if (state == "Erase 3" && isSource) ask(Look::Danger, "真的要将其抹除吗?", "是的!", "不要!");
 
-    const LookStyle st = style(look);
+    const LookStyle st = style(look, this->version().litFrame);
     const double top = 45.0 * i;
     draw_menudbox(sprite_find(st.frame), 2, 54, 54 + top, 268, 97.5 + top);
     if (question) {

@@ -4,6 +4,7 @@
 #include "shell/faders.h"
 #include "shell/fades.h"
 #include "shell/intro.h"
+#include "shell/legacy_frontend.h"
 #include "shell/medkits.h"
 #include "shell/mobilecontrols.h"
 #include "shell/newmenu.h"
@@ -28,6 +29,9 @@ void register_shell_types(rt::Registry& registry) {
     registry.add<obj_introbook>();
     registry.add<obj_newmenu>();
     registry.add<obj_flowerbed_save>();
+    // The older front end, which no room of the game places.
+    registry.add<obj_newmenuba>();
+    registry.add<obj_loadmenu>();
 }
 
 }  // namespace qm

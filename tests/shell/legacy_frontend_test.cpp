@@ -1,0 +1,67 @@
+// The older front end: the silent file menu and the old save's load screen.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/room_table.h"
+#include "rooms/test_rooms.h"
+#include "shell/faders.h"
+#include "shell/legacy_frontend.h"
+#include "shell/saves.h"
+#include "tests/shell/fixture.h"
+
+using namespace qm;
+using shell_test::joined;
+using shell_test::new_game_save;
+
+namespace {
+
+class Frontend : public shell_test::ShellTest {
+protected:
+    bool playing(const std::string& name) const {
+        for (const rt::SoundInstance& s : e.audio.instances())
+            if (e.sounds.get(s.sound).name == name) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(Frontend, TheOlderFileMenuPlaysNoSongButWorksLikeTheLiveOne) {
+    saves.write(slot_ini_name(0), "[General]\nName=a\n[库铂]\nMet=1\n");
+    saves.write(save_file_name(0), joined(new_game_save(room_mines1)));
+    start(room_test_newmenuba);
+    auto* menu = rt::instance_create<obj_newmenuba>(0, 0);
+    ASSERT_NE(menu, nullptr);
+    step(3);
+    press(rt::vk::down);
+    press(rt::vk::up);
+    press(rt::vk::enter);  // the slot opens
+    step(2);
+    EXPECT_EQ(menu->state, "Slot");
+    EXPECT_EQ(menu->currentsong[0], -1);
+    EXPECT_EQ(menu->reverbsong[0], -1);
+    for (const rt::SoundInstance& s : e.audio.instances())
+        EXPECT_EQ(e.sounds.get(s.sound).name.rfind("mus_", 0), std::string::npos) << e.sounds.get(s.sound).name;
+}
+
+TEST_F(Frontend, TheLoadScreenResetsTheOldSaveOrLoadsIt) {
+    for (const char* f : {"quillmoor green.ini", "file09", "file01"}) saves.write(f, "x");
+    saves.write(save_file_name(0), joined(new_game_save(room_mines1)));
+    start(room_test_loadmenu);
+    rt::instance_create<obj_loadmenu>(0, 0);
+    EXPECT_TRUE(playing("mus_menu1"));
+    press(rt::vk::right);
+    press(rt::vk::enter);
+    EXPECT_FALSE(playing("mus_menu1"));
+    for (const char* f : {"quillmoor green.ini", "file09", "file00"}) EXPECT_FALSE(saves.exists(f)) << f;
+    EXPECT_TRUE(saves.exists("file01"));
+    EXPECT_TRUE(rt::instance_exists<obj_whitefader>());
+
+    saves.write(save_file_name(0), joined(new_game_save(room_mines1)));
+    global.filechoice = 0;
+    start(room_test_loadmenu);
+    rt::instance_create<obj_loadmenu>(0, 0);
+    press(rt::vk::enter);
+    step(2);
+    EXPECT_EQ(e.room(), room_mines1);
+}
