@@ -61,10 +61,12 @@ void obj_aim::onCreate() {
 
 void obj_aim::strike(obj_monster& target) {
     target.visible = false;
-    rt::instance_create<obj_attack>(target.x, target.y);
+    slash(target.x, target.y);
     play_sfx("snd_laz");
     set_hspeed(0);
 }
+
+void obj_aim::slash(double sx, double sy) { rt::instance_create<obj_attack>(sx, sy); }
 
 void obj_aim::onStep() {
     if (hspeed() == 0) return;
@@ -100,11 +102,15 @@ void obj_attack::onAnimationEnd() {
         rt::event_user(*target, 1);
         target->visible = true;
         target->alarm[0] = 1;
-        auto* number = rt::instance_create<obj_dmg>(target->x, target->y + target->sprite_yoffset() / 2.0 - 40);
+        auto* number = rt::instance_create<obj_dmg>(target->x, numberY(*target));
         number->start(*target, aim ? aim->dmg : 0);
         play_sfx("snd_damage");
     }
     destroy();
+}
+
+double obj_attack::numberY(const obj_monster& target) const {
+    return target.y + target.sprite_yoffset() / 2.0 - 40;
 }
 
 void obj_dmg::start(obj_monster& target, double damage) {

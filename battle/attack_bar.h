@@ -30,8 +30,10 @@ public:
     void onCreate() override;
     void onStep() override;
 
-private:
+protected:
     void strike(obj_monster& target);
+    // The slash over the target at (x, y).
+    virtual void slash(double x, double y);
 };
 
 class obj_attack : public rt::GameObject {
@@ -39,6 +41,10 @@ class obj_attack : public rt::GameObject {
 public:
     void onCreate() override;
     void onAnimationEnd() override;
+
+protected:
+    // Where the damage number starts: half the target's origin above its y, less 40.
+    virtual double numberY(const obj_monster& target) const;
 };
 
 class obj_dmg : public rt::GameObject {

@@ -10,6 +10,8 @@
 #include "battle/encounters.h"
 #include "battle/entry.h"
 #include "battle/gameover.h"
+#include "battle/legacy_encounter.h"
+#include "battle/legacy_purple.h"
 #include "battle/monster_slot.h"
 #include "battle/pictures.h"
 #include "battle/shaker.h"
@@ -81,6 +83,12 @@ void register_battle_types(rt::Registry& r) {
     r.add<obj_heartdefeated>();
     r.add<obj_heartshard>();
     r.add<obj_gameoverbg>();
+
+    // Older battle pieces that no battle or room of the game reaches.
+    r.add<enc_random>();
+    r.add<obj_attackbar_purple>();
+    r.add<obj_aim_purple>();
+    r.add<obj_attack_purple>();
 }
 
 }  // namespace qm
