@@ -1,16 +1,47 @@
 #include "chapter2/register.h"
 
+#include "chapter2/boat_ride.h"
+#include "chapter2/boats.h"
+#include "chapter2/circus_arrival.h"
+#include "chapter2/circus_guides.h"
+#include "chapter2/circus_props.h"
+#include "chapter2/dock.h"
+#include "chapter2/first_tent.h"
+#include "chapter2/fisher.h"
+#include "chapter2/second_bullies.h"
+
 // Each family's header is included here, and each type added once below,
 // in the family's own group.
 
 namespace qm {
 
 void register_chapter2_types(rt::Registry& r) {
-    (void)r;
-
     // From the parting at the forest's edge to the lake-bridge ambush.
 
     // The circus arrival, the second bully scene, the boats and the fisher.
+    r.add<CircusGuide>();
+    r.add<obj_zavovo_4>();
+    r.add<obj_zavovo_5>();
+    r.add<obj_zavovo_6>();
+    r.add<obj_zavovo_tententrance>();
+    r.add<obj_zavovo_firsttent>();
+    r.add<obj_rurazevudude_second>();
+    r.add<obj_zavovoboats>();
+    r.add<obj_boatride_start>();
+    r.add<par_water>();
+    r.add<obj_ridewater>();
+    r.add<obj_boatride>();
+    r.add<BoatBase>();
+    r.add<obj_boat>();
+    r.add<obj_newboat>();
+    r.add<obj_lastboat>();
+    r.add<obj_occupiedboat>();
+    r.add<obj_goldcoin>();
+    r.add<obj_wardbrobe>();
+    r.add<obj_baloon_red>();
+    r.add<obj_ghostgirl>();
+    r.add<obj_sleepyghost>();
+    r.add<obj_dancingmachine>();
 
     // The puzzles: the hint ghost, the ice blocks, the light beams, the faces.
 

@@ -25,6 +25,8 @@ void areaLook(rt::GameObject& o) {
 
 }  // namespace
 
+bool player_may_talk() { return talkLocksFree() && global.move == 1; }
+
 // ---------------------------------------------------------------- shared
 
 TalkPages::TalkPages() { msg.fill(kEnd); }

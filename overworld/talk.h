@@ -37,6 +37,11 @@ struct TalkPages {
 // The pages of a list up to, not including, the first "%%%".
 std::vector<std::string> pages_of(const PageList& list);
 
+// Whether a Confirm may start a talk: no text box and no in-game menu is
+// open, and the player may move (so the Confirm that closes a box starts
+// nothing else).
+bool player_may_talk();
+
 // Opens the text box in the half of the view away from the player, `shift`
 // px from the view's left edge; returns whether the box sits at the top.
 bool open_writer_away_from_player(double shift);

@@ -11,6 +11,9 @@
 #include "chapter1/puzzle_texts.h"
 #include "chapter1/register.h"
 #include "chapter1/texts.h"
+#include "chapter2/boats.h"
+#include "chapter2/circus_guides.h"
+#include "chapter2/circus_texts.h"
 #include "chapter2/register.h"
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
@@ -38,10 +41,13 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_overworld_types(e.registry);
     register_chapter1_types(e.registry);
     register_chapter2_types(e.registry);
+    add_circus_paths(e);
+    add_boat_paths(e);
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1.txt", chapter1_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1_puzzles.txt", chapter1_puzzle_texts(), error)) return false;
+    if (!load_scene_texts(dataDir + "/text/chapter2_circus.txt", chapter2_circus_texts(), error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/scene_sequencer.h"
 
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/input_action.h"
 #include "core/music.h"
 #include "core/writer_link.h"
@@ -62,7 +63,7 @@ void SceneSequencer::onStep() {
 void SceneSequencer::touch() {
     const obj_player* p = rt::instance_first<obj_player>();
     if (!p || !rt::instances_overlap(*this, *p)) return;
-    alarm[0] = 1;
+    alarm[size_t(touchAlarm)] = 1;
     y = -200;  // once a visit
 }
 
@@ -152,6 +153,10 @@ void SceneSequencer::writeSlotIni(const char* section, const char* key, double v
     rt::IniFile ini = rt::IniFile::open(rt::engine().files, slot_ini_name(global.filechoice));
     ini.writeReal(section, key, value);
     ini.save();
+}
+
+void hand_off_to_scene(const char* scene, int k) {
+    if (rt::GameObject* s = instance_named(scene)) s->alarm[size_t(k)] = 1;
 }
 
 void SceneSequencer::startTheme(const char* theme, const char* roomMusic) {

@@ -71,6 +71,7 @@ protected:
 
     // ---- its settings
     Trigger trigger = Trigger::None;
+    int touchAlarm = 0;  // the sequence a touch starts (a scene of two routes picks its own)
     BoxAt box = BoxAt::AwayFromPlayer;
     std::vector<std::string> portraits;  // portrait types created beside the box
     bool copyAllPages = false;           // say copies all 99 entries, not up to "%%%"
@@ -109,5 +110,10 @@ private:
     void talk();
     bool boxOnTop() const;
 };
+
+// A game hands the story back to a scene waiting on it: alarm k of the
+// first live instance of `scene` fires next frame. Nothing happens when no
+// such scene is in the room (it is done, or not on this route).
+void hand_off_to_scene(const char* scene, int k = 0);
 
 }  // namespace qm

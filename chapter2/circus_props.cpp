@@ -1,0 +1,44 @@
+#include "chapter2/circus_props.h"
+
+#include "core/helpers.h"
+#include "core/writer_link.h"
+#include "overworld/player.h"
+#include "runtime/api.h"
+
+namespace qm {
+
+void obj_wardbrobe::onCreate() {
+    sprite_index = rt::sprite_find("spr_wardbrobe");
+    scr_depth(*this);
+    image_speed = 0;
+}
+
+// Open while a box is open and the player stands inside its doors' reach.
+void obj_wardbrobe::onStep() {
+    const obj_player* p = rt::instance_first<obj_player>();
+    if (!p) return;
+    const bool inside = p->x > x && p->x < x + 40 && p->y > y && p->y < y + 64;
+    image_index = writer_exists() && inside ? 1 : 0;
+}
+
+void obj_baloon_red::onCreate() {
+    sprite_index = rt::sprite_find("spr_baloon_red");
+    scr_depth(*this);
+    image_speed = 0.2;
+}
+
+void obj_ghostgirl::onCreate() { sprite_index = rt::sprite_find("spr_ghostgirl"); }
+
+void obj_sleepyghost::onCreate() { sprite_index = rt::sprite_find("spr_sleepyghost"); }
+
+void obj_sleepyghost::onStep() {
+    if (const obj_dancingmachine* m = rt::instance_first<obj_dancingmachine>()) depth = m->depth - 1;
+    image_speed = 0.3;
+}
+
+void obj_dancingmachine::onCreate() {
+    sprite_index = rt::sprite_find("spr_dancingmachine");
+    image_speed = 0;
+}
+
+}  // namespace qm
