@@ -64,12 +64,14 @@ void obj_zavovo_5::standAtPlace() {
     set_direction(0);
 }
 
-// On his way he faces where he goes (the path moves him after the step);
-// at the path's end he turns to the games.
+// On his way he faces where he goes (the path moves him after the step).
 void obj_zavovo_5::onEndStep() {
-    if (walking != 1) return;
-    if (x != xprevious || y != yprevious) set_direction(rt::point_direction(xprevious, yprevious, x, y));
-    if (path_index >= 0) return;
+    if (walking == 1 && (x != xprevious || y != yprevious))
+        set_direction(rt::point_direction(xprevious, yprevious, x, y));
+}
+
+// At his place he turns to watch the games.
+void obj_zavovo_5::onPathEnd() {
     walking = 0;
     set_direction(0);
 }

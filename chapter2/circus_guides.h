@@ -46,6 +46,7 @@ public:
     double walking = 0;  // 1 while on his way to his place
     void fields(rt::Fields& f) override;
     void onEndStep() override;
+    void onPathEnd() override;
     // Walks path_zavovo_3 from where he stands.
     void walkToPlace();
     // Stands at his place at once, facing the games.
