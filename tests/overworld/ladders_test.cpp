@@ -239,6 +239,7 @@ TEST_F(Ladders, EveryInRoomLadderOfEveryRoomIsClimbedBothWays) {
 // A ladder out of a room in the deep mines: the figure starts on the
 // ladder's side of the player and climbs away from the floor he stood on.
 TEST_F(Ladders, EveryLadderOutOfTheDeepMinesClimbsTheWayThePlayerGoes) {
+    global.flag[25] = 1;  // the boat ride taken: the dock's ladders up the bank stay
     int figures = 0;
     for (const auto& [room, places] : placing("obj_ladders")) {
         for (const auto& [lx, ly] : places) {

@@ -300,6 +300,7 @@ TEST_F(RoomFiles, FromEveryMarkerThePlayerReachesEveryExit) {
 // with its door or ladder and the marker it leads to, and every exit within
 // the player's reach from wherever he arrives.
 TEST_F(RoomFiles, TheRoomChecksOverRooms27To50) {
+    qm::global.flag[25] = 1;  // the boat ride taken: the dock's ladders up the bank stay
     for (int room : chapter2()) {
         laidOutWithOnePlayer(room);
         fillsTheView(room);
