@@ -1,0 +1,102 @@
+// The fisher's coin, once a game and by route, and the wardrobe that opens
+// while the player examines it.
+#include "core/room_table.h"
+#include "tests/chapter2/circus_fixture.h"
+
+namespace ow_test {
+namespace {
+
+using qm::global;
+
+class Fisher : public CircusTest {
+protected:
+    // West of him on the jetty, facing him.
+    void besideHim() {
+        enter(qm::room_forest8, "A", 0);
+        placePlayer(508, 90, 0);
+        step();
+    }
+    int coins(double id) { return int(std::count(global.item.begin(), global.item.begin() + 8, id)); }
+};
+
+TEST_F(Fisher, HeGivesHisCoinOnceAndHoldsThePlayerBetweenTheBoxes) {
+    struct Case {
+        const char* name;
+        double genocide, coin;
+        int firstPages;
+    } cases[] = {{"normal route: a silver coin", 0, 7, 3}, {"killing route: a gold coin", 1, 8, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        global = qm::GameGlobals{};
+        global.genocide = c.genocide;
+        besideHim();
+        press(kZ);
+        ASSERT_TRUE(writer());
+        EXPECT_EQ(coins(c.coin), 1);
+        EXPECT_EQ(global.flag[402], 1);
+        EXPECT_EQ(readBox(), c.firstPages);
+        step(3);
+        EXPECT_EQ(global.move, 0);
+        EXPECT_FALSE(writer());
+        ASSERT_TRUE(waitForBox(20));
+        EXPECT_EQ(readBox(), 3);
+        step(3);
+        EXPECT_EQ(global.move, 1);
+        EXPECT_EQ(coins(c.coin), 1);
+        // Later, and on a later visit, he has nothing more to say.
+        besideHim();
+        press(kZ);
+        EXPECT_FALSE(writer());
+    }
+}
+
+TEST_F(Fisher, WithAFullBagTheCoinIsLostWhileTheWordsStillTellOfIt) {
+    for (int i = 0; i < 8; ++i) global.item[size_t(i)] = 1;
+    besideHim();
+    press(kZ);
+    ASSERT_TRUE(writer());
+    EXPECT_EQ(coins(7), 0);
+    readBox();
+    ASSERT_TRUE(waitForBox(30));
+    EXPECT_EQ(readBox(), 3);
+    EXPECT_EQ(global.flag[402], 1);
+}
+
+TEST_F(Fisher, AConfirmWhileThePlayerIsHeldStartsNothing) {
+    besideHim();
+    global.move = 0;
+    press(kZ);
+    EXPECT_FALSE(writer());
+    EXPECT_EQ(global.flag[402], 0);
+}
+
+TEST_F(Fisher, TheWardrobeOpensOnlyWhileItIsExaminedFromInsideItsDoors) {
+    enter(qm::room_circustent3, "C", 90);
+    rt::GameObject* wardrobe = one("obj_wardbrobe");
+    ASSERT_NE(wardrobe, nullptr);
+    struct Case {
+        const char* name;
+        double x, y;
+        bool box;
+        double frame;
+    } cases[] = {
+        {"inside, a box open", 260, 90, true, 1},
+        {"inside, no box", 260, 90, false, 0},
+        {"elsewhere, a box open", 140, 184, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::writer_destroy_all();
+        placePlayer(c.x, c.y, 90);
+        if (c.box) {
+            global.msc = 0;
+            global.msg[0] = "* 一 。/%";
+            qm::writer_create(0, 0);
+        }
+        step();
+        EXPECT_EQ(wardrobe->image_index, c.frame);
+    }
+}
+
+}  // namespace
+}  // namespace ow_test
