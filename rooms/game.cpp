@@ -18,6 +18,7 @@
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
+#include "minigames/register.h"
 #include "overworld/register.h"
 #include "rooms/overworld_rooms.h"
 #include "runtime/engine.h"
@@ -41,6 +42,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_overworld_types(e.registry);
     register_chapter1_types(e.registry);
     register_chapter2_types(e.registry);
+    register_minigame_types(e.registry);
     add_circus_paths(e);
     add_boat_paths(e);
     register_overworld_rooms(e);
