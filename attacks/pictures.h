@@ -11,8 +11,12 @@ namespace qm {
 // without the slot.
 rt::GameObject* slot_picture(const rt::TypeInfo& type, int slot, const char* sprite);
 
+// Never sinks below where it stands: at or below its start it stops, 1 px
+// above it.
 class obj_sadmushroom : public obj_battlepicture {
     RT_OBJECT(obj_sadmushroom, obj_battlepicture)
+public:
+    void onStep() override;
 };
 
 class obj_gary : public obj_battlepicture {
@@ -39,17 +43,6 @@ private:
 
 class obj_laptopboy : public obj_battlepicture {
     RT_OBJECT(obj_laptopboy, obj_battlepicture)
-};
-
-// The minecart battle's background: two rails running to the horizon.
-class obj_railway_battlebg : public rt::GameObject {
-    RT_OBJECT(obj_railway_battlebg, rt::GameObject)
-public:
-    void onCreate() override;
-    void onDraw() override;
-
-private:
-    double travel_ = 0;
 };
 
 }  // namespace qm

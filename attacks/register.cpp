@@ -24,7 +24,6 @@ void register_attacks(rt::Registry& r) {
     r.add<obj_clouddaughter>();
     r.add<obj_blindghost>();
     r.add<obj_laptopboy>();
-    r.add<obj_railway_battlebg>();
 }
 
 }  // namespace qm

@@ -6,17 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <unistd.h>
 
 #include "app/options.h"
 #include "app/setup.h"
-#include "battle/attack_registry.h"
-#include "battle/controller.h"
-#include "battle/monster_slot.h"
-#include "core/globals.h"
-#include "core/room_table.h"
 #include "platform/sdl/sdl_assets.h"
 #include "runtime/api.h"
-#include "shell/gamestart.h"
+#include "tools/attack_turn.h"
 
 namespace {
 
@@ -36,18 +32,9 @@ constexpr Attack kAttacks[] = {
 
 // Runs one whole turn of the attack; the heaviest frame in milliseconds.
 double heaviest_frame(rt::Engine& e, const Attack& a) {
-    qm::SCR_GAMESTART();
-    qm::global.battlename = a.key;
-    qm::global.nextroom = qm::room_mines1;
-    qm::global.hp = 1e9;
-    e.start(qm::room_battle);
-    qm::attack_register("atk_bench_probe", 992, [a] { qm::attack_run(a.script); });
-    qm::obj_monster* m = qm::monster_slot(1);
-    m->name = "probe";
-    m->atk1 = m->atk2 = m->atk3 = 992;
-    qm::the_controller()->turnStart();
+    if (!qm::start_attack_turn(e, a.key, a.script)) return -1;
     double most = 0;
-    for (int f = 0; f < 600 && qm::the_controller() && qm::the_controller()->stage == 8; ++f) {
+    for (int f = 0; f < 600 && qm::attack_turn_runs(); ++f) {
         auto t0 = std::chrono::steady_clock::now();
         e.step();
         most = std::max(most, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -64,7 +51,7 @@ void BM_AttackHeaviestFrame(benchmark::State& state) {
         rt::set_engine(&e);
         rt::sdl::SdlGlyphSource glyphs;
         qm::Options opt;
-        opt.saveDir = "/tmp/qm_attacks_bench";
+        opt.saveDir = "/tmp/qm_attacks_bench_" + std::to_string(::getpid());
         opt.seed = 1;
         if (qm::setup_engine(e, opt, glyphs) != 0) {
             state.SkipWithError("the game could not be set up");

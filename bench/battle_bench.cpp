@@ -4,6 +4,7 @@
 // its steps against the box), the shield ring and the purple lines drawn
 // by the box. Reported, never failing a build; the target is in the name.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "app/options.h"
 #include "app/setup.h"
@@ -42,7 +43,7 @@ void BM_BattleHeaviestTurnFrame(benchmark::State& state) {
     rt::set_engine(&e);
     rt::sdl::SdlGlyphSource glyphs;
     qm::Options opt;
-    opt.saveDir = "/tmp/qm_battle_bench";
+    opt.saveDir = "/tmp/qm_battle_bench_" + std::to_string(::getpid());
     opt.seed = 1;
     if (qm::setup_engine(e, opt, glyphs) != 0) {
         state.SkipWithError("the game could not be set up");

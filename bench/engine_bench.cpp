@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "runtime/api.h"
 
@@ -76,7 +77,7 @@ BENCHMARK(BM_EmptyRoomFrame);
 // The whole game from launch to the end of its first frame, and its peak
 // resident memory. Targets: under 200 ms, under 100 MB.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    std::string dir = "/tmp/quillmoor-bench-saves";
+    std::string dir = "/tmp/quillmoor-bench-saves-" + std::to_string(::getpid());
     std::string cmd = std::string(QM_BINARY) + " --headless --frames 1 --save-dir " + dir + " >/dev/null 2>&1";
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

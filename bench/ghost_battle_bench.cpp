@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unistd.h>
 
 #include "app/options.h"
 #include "app/setup.h"
@@ -52,7 +53,7 @@ void BM_GhostBattleHeaviestFrame(benchmark::State& state) {
     rt::set_engine(&e);
     rt::sdl::SdlGlyphSource glyphs;
     qm::Options opt;
-    opt.saveDir = "/tmp/qm_ghost_bench";
+    opt.saveDir = "/tmp/qm_ghost_bench_" + std::to_string(::getpid());
     opt.seed = 1;
     if (qm::setup_engine(e, opt, glyphs) != 0) {
         state.SkipWithError("the game could not be set up");

@@ -1,5 +1,6 @@
 #include "attacks/varero/register.h"
 
+#include "attacks/attack_setup.h"
 #include "attacks/varero/big_pentagon.h"
 #include "attacks/varero/four_hexagons.h"
 #include "attacks/varero/hexagon_snake.h"
@@ -17,6 +18,12 @@ void register_varero_attacks(rt::Registry& r) {
     attack_register("atk_varero_3", 0, atk_varero_3);
     attack_register("atk_varero_4", 0, atk_varero_4);
     attack_register("atk_varero_5", 0, atk_varero_5);
+    // The pause before a spared ending; never run, as the only route that
+    // could run it never lets him be spared.
+    attack_register("atk_varero_end", 0, [] {
+        set_box(240);
+        turn_frames(15);
+    });
 
     r.add<obj_vareros_purpliser>();
     r.add<obj_purplesoul_aura>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace battle_test {
 
@@ -21,7 +22,8 @@ class E2E : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = (fs::temp_directory_path() / ("qm_battle_e2e_" + std::string(info->name()))).string();
+        dir = (fs::temp_directory_path() / ("qm_battle_e2e_" + std::string(info->name()) + "_" + std::to_string(::getpid())))
+                  .string();
         fs::remove_all(dir);
         fs::create_directories(dir + "/save");
     }

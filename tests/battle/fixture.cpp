@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "app/options.h"
 #include "app/setup.h"
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 void BattleTest::SetUp() {
     rt::set_engine(&e);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = (fs::temp_directory_path() / ("qm_battle_" + std::string(info->test_suite_name()) + "_" + info->name())).string();
+    dir = (fs::temp_directory_path() / ("qm_battle_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                                            std::to_string(::getpid()))).string();
     fs::remove_all(dir);
     fs::create_directories(dir);
     qm::Options opt;

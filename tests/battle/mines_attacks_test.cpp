@@ -8,6 +8,7 @@
 #include "attacks/mines/paint.h"
 #include "attacks/mines/rockets.h"
 #include "attacks/mines/tears.h"
+#include "attacks/pictures.h"
 #include "battle/controller.h"
 #include "battle/monster_slot.h"
 #include "battle/soul.h"
@@ -145,6 +146,24 @@ TEST_F(ScriptTest, PaintSplashesTheNotebookAndRidesOnTheSoulWhileItExists) {
     soul()->destroy();
     step();  // drawing without a soul does nothing with it
     EXPECT_EQ(page->splash[0] + page->splash[1] + page->splash[2], 1);
+}
+
+// The mushroom hops up freely, but never sinks below where it stands: at or
+// below its start it stops dead, 1 px above it.
+TEST_F(BattleTest, TheSadMushroomStopsJustAboveItsStart) {
+    begin("Sadshroom");
+    auto* pic = e.first<qm::obj_sadmushroom>();
+    ASSERT_NE(pic, nullptr);
+    step();
+    const double start = pic->ystart;
+    EXPECT_EQ(pic->y, start - 1);
+    pic->set_vspeed(-4);
+    pic->gravity = 1;
+    step();
+    EXPECT_LT(pic->y, start - 1);  // on its way up
+    ASSERT_GT(stepUntil([&] { return pic->gravity == 0; }, 30), 0);
+    EXPECT_EQ(pic->y, start - 1);
+    EXPECT_EQ(pic->vspeed(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // Zivad's attacks: the spike shuffle with its one safe spike and its odds,
-// the controllers a turn leaves behind, and the rising platforms.
+// the controllers a turn leaves behind, the spike-wall cages, the rising
+// platforms and the railway under them.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "attacks/zivad/platforms.h"
+#include "attacks/zivad/railway.h"
+#include "attacks/zivad/spike_walls.h"
 #include "attacks/zivad/spikes.h"
 #include "battle/controller.h"
 #include "battle/soul.h"
@@ -128,6 +133,59 @@ TEST_F(ScriptTest, TheSoulRestsOnTheFloorAndARisingPlatformLiftsIt) {
     soul()->x = 270;  // over the left pair, which comes up through the floor at about frame 35
     step(20);
     EXPECT_LT(soul()->y, resting);
+}
+
+class CageTest : public ScriptTest {
+protected:
+    // Steps until a wall costs the soul 1 to 3 HP; false if none does.
+    bool untilAWallHurts(int limit) {
+        const double hp = global.hp;
+        if (stepUntil([&] { return global.hp < hp; }, limit) < 0) return false;
+        EXPECT_GE(hp - global.hp, 1);
+        EXPECT_LE(hp - global.hp, 3);
+        return true;
+    }
+};
+
+TEST_F(CageTest, TheDriftingSoulMeetsAWallOfTheCageAndIsPutBackInItsMiddle) {
+    startScript("丝枷特", "atk_zivad_2");
+    auto* p = e.first<qm::obj_zivad_spikeplatform>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(untilAWallHurts(60));
+    EXPECT_NEAR(soul()->x, p->x, 3);  // back in the middle, give or take the frame's slide
+    EXPECT_EQ(soul()->damaged, 1);
+}
+
+TEST_F(CageTest, TheUpsideDownCageSlidesApartFromItsPlatformAndAWallPutsTheSoulUnderIt) {
+    startScript("丝枷特", "atk_zivad_4");
+    auto* p = e.first<qm::obj_zivad_spikeplatform_2>();
+    auto* w = e.first<qm::obj_zivad_spikewalls_2>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(p->y, 340);
+    step(5);
+    EXPECT_EQ(p->x, 300);  // 4 px a frame to the left
+    EXPECT_EQ(w->x, 340);  // and the walls as fast to the right
+    soul()->moving = 0;
+    soul()->x = w->x;
+    ASSERT_TRUE(untilAWallHurts(20));
+    EXPECT_NEAR(soul()->x, p->x, 4);
+}
+
+TEST_F(ScriptTest, TheRailwaysSleepersSlideUpAndStartAgainEveryTwentyFrames) {
+    begin("丝枷特");
+    auto* bg = e.first<qm::obj_railway_battlebg>();
+    ASSERT_NE(bg, nullptr);
+    const double off = bg->off;
+    // How far the phase went on, 0 up to 1, however it wrapped.
+    auto went = [&] {
+        const double d = std::fmod(bg->off - off + 1, 1);
+        return std::min(d, 1 - d);
+    };
+    step(10);
+    EXPECT_NEAR(went(), 0.5, 1e-9);
+    step(10);
+    EXPECT_NEAR(went(), 0, 1e-9);
 }
 
 }  // namespace

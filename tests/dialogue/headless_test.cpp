@@ -7,11 +7,13 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace {
 
 TEST(HeadlessText, TheFirstTextBoxReachesTheTraceAndTheScreen) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qm_dialogue_headless";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qm_dialogue_headless_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string trace = (dir / "trace.jsonl").string(), shot = (dir / "shot.png").string();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "dialogue/message_texts.h"
 #include "runtime/utf8.h"
@@ -84,7 +85,8 @@ TEST(MessageTexts, TheLoaderNamesWhatIsWrong) {
         {"@ close\n\"bad \xff byte\"\n", ":2: the page is not UTF-8"},
         {"@ close\n\"*%%\"\n", "the text \"save.room_mines1\" is missing"},
     };
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qm_message_texts";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qm_message_texts_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "messages.txt").string();
     for (const Case& c : cases) {

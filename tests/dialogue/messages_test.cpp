@@ -3,6 +3,7 @@
 // cursor as the player meets them.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "core/room_table.h"
 #include "core/strings.h"
@@ -238,7 +239,8 @@ TEST_F(MessageTest, NumbersInTextsHaveNoFraction) {
 }
 
 TEST_F(MessageTest, TestLinesAreReadSafely) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qm_dialogue_testlines";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qm_dialogue_testlines_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / "testlines.txt");
     e.files = rt::Files(dir.string());

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "core/room_table.h"
 #include "dialogue/choicers.h"
@@ -188,7 +189,8 @@ TEST_F(PageEndTest, ClosingTheLastPageLeavesTheShopOnlyAtItsExit) {
 }
 
 TEST_F(PageEndTest, TheTraceGetsEveryPageAsWritten) {
-    const std::string file = (std::filesystem::temp_directory_path() / "qm_dialogue_trace.jsonl").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("qm_dialogue_trace_" + std::to_string(::getpid()) + ".jsonl")).string();
     ASSERT_TRUE(e.trace.open(file));
     qm::global.msg_choice[1][0] = "\\Ybranch/%";
     qm::global.msg_choice[1][1] = "%%%";
