@@ -79,6 +79,8 @@ private:
     void spare();
     void stageText();
     void placeHeart(double hx, double hy);
+    // A cancel in a menu: back to the buttons, with the greeting again.
+    void backToButtons();
     void heartToButton();
     void heartToTarget();
     void heartToOption();

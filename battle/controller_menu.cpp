@@ -118,6 +118,14 @@ void obj_battlecontroller::placeHeart(double hx, double hy) {
     }
 }
 
+void obj_battlecontroller::backToButtons() {
+    stage = 0;
+    heartToButton();
+    openGreeting();
+    play_sfx("snd_squeak");
+    clear_cancel_keys();
+}
+
 void obj_battlecontroller::heartToButton() {
     obj_heartchooser* heart = the_heart_chooser();
     if (!heart) return;
@@ -243,13 +251,7 @@ void obj_battlecontroller::stageTargets() {
         play_sfx("snd_select");
         clear_confirm_keys();
     }
-    if (pressed(kX)) {
-        stage = 0;
-        heartToButton();
-        openGreeting();
-        play_sfx("snd_squeak");
-        clear_cancel_keys();
-    }
+    if (pressed(kX)) backToButtons();
 }
 
 void obj_battlecontroller::stageAct() {
@@ -375,13 +377,7 @@ void obj_battlecontroller::stageItems() {
         clear_confirm_keys();
         used = true;
     }
-    if (!used && keyboard_multicheck_pressed(1)) {
-        stage = 0;
-        heartToButton();
-        openGreeting();
-        play_sfx("snd_squeak");
-        clear_cancel_keys();
-    }
+    if (!used && keyboard_multicheck_pressed(1)) backToButtons();
 }
 
 bool obj_battlecontroller::fleeRow() const {
@@ -417,13 +413,7 @@ void obj_battlecontroller::stageMercy() {
         clear_confirm_keys();
         return;
     }
-    if (pressed(kX)) {
-        stage = 0;
-        heartToButton();
-        openGreeting();
-        play_sfx("snd_squeak");
-        clear_cancel_keys();
-    }
+    if (pressed(kX)) backToButtons();
 }
 
 void obj_battlecontroller::spare() {

@@ -20,19 +20,14 @@ void atk_bbomb() {
 }
 
 void obj_bombs_dispencer::onCreate() {
-    visible = false;
-    alarm[0] = 15;
+    actm = 7;
+    startDrops(15);
 }
 
-void obj_bombs_dispencer::onStep() { leave_with_turn(*this); }
-
-void obj_bombs_dispencer::onAlarm(int n) {
-    if (n != 0 || act >= actm) return;
+void obj_bombs_dispencer::drop() {
     const BoxTargets b = box_targets();
     const double y = b.top + 10 + double(rt::irandom_range(0, long(b.bottom - b.top - 40)));
     rt::instance_create<obj_minibomb>(rt::choose({190.0, 450.0}), y);
-    act += 1;
-    if (act < actm) alarm[0] = 20;
 }
 
 void obj_minibomb::onCreate() {

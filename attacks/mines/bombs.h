@@ -3,20 +3,20 @@
 // that reaches the soul's column explodes there.
 #pragma once
 
-#include "battle/bullets.h"
+#include "attacks/mines/dropper.h"
 
 namespace qm {
 
 void atk_bbomb();
 
-class obj_bombs_dispencer : public par_attack_fake {
+// Seven bombs.
+class obj_bombs_dispencer : public CountedDropper {
     RT_OBJECT(obj_bombs_dispencer, par_attack_fake)
 public:
-    double act = 0, actm = 7;  // bombs dropped, bombs to drop
-    void fields(rt::Fields& f) override { f("act", act)("actm", actm); }
     void onCreate() override;
-    void onStep() override;
-    void onAlarm(int n) override;
+
+private:
+    void drop() override;
 };
 
 class obj_minibomb : public par_attack_fake {

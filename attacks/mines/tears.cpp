@@ -27,21 +27,12 @@ void atk_sadshroom() {
     turn_seconds(2 + 2 * sadshroom_tears());
 }
 
-void obj_tears_dispencer::onCreate() {
-    visible = false;
-    alarm[0] = 20;
-}
+void obj_tears_dispencer::onCreate() { startDrops(20); }
 
-// Tears of an earlier turn stay with that turn.
-void obj_tears_dispencer::onStep() { leave_with_turn(*this); }
-
-void obj_tears_dispencer::onAlarm(int n) {
-    if (n != 0 || act >= actm) return;
+void obj_tears_dispencer::drop() {
     const BoxTargets b = box_targets();
     const double k = double(rt::irandom_range(1, 6));
     rt::instance_create<obj_sad_tear>(b.left + std::floor(b.width() / k), b.top + 2);
-    act += 1;
-    if (act < actm) alarm[0] = 20;
 }
 
 void obj_sad_tear::onCreate() {

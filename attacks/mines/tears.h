@@ -3,7 +3,7 @@
 // tear it has been made to shed.
 #pragma once
 
-#include "battle/bullets.h"
+#include "attacks/mines/dropper.h"
 
 namespace qm {
 
@@ -11,14 +11,14 @@ void atk_sadshroom();
 // The slot's `tears`, kept to 0..3: the turn lengths cover no other count.
 int sadshroom_tears();
 
-class obj_tears_dispencer : public par_attack_fake {
+// 1 + 2 x the slot's tears.
+class obj_tears_dispencer : public CountedDropper {
     RT_OBJECT(obj_tears_dispencer, par_attack_fake)
 public:
-    double act = 0, actm = 1;  // tears dropped, tears to drop
-    void fields(rt::Fields& f) override { f("act", act)("actm", actm); }
     void onCreate() override;
-    void onStep() override;
-    void onAlarm(int n) override;
+
+private:
+    void drop() override;
 };
 
 // Hurts through its group and is removed by the hit.
