@@ -101,14 +101,15 @@ void obj_kestrin_3::onStep() {
     if (const char* s = facingSprite(direction())) sprite_index = rt::sprite_find(s);
 }
 
-// The parting in room_tundra1: where her walk ends she stands still and the
-// scene goes on 30 frames later; with the scene over she just leaves.
+// The parting in room_tundra1: where her walk ends she stands still and
+// tells the scene (user event 1), which decides what goes on; with the
+// scene over she just leaves.
 void obj_kestrin_3::onPathEnd() {
     if (rt::room() != room_tundra1) return;
     image_speed = 0;
     image_index = 0;
     if (rt::GameObject* parting = instance_named("obj_rimeholtentrance")) {
-        parting->alarm[0] = 30;
+        rt::event_user(*parting, 1);
         return;
     }
     destroy();

@@ -2,12 +2,21 @@
 
 #include "chapter2/boat_ride.h"
 #include "chapter2/boats.h"
+#include "chapter2/bullies.h"
+#include "chapter2/bully_meeting.h"
 #include "chapter2/circus_arrival.h"
 #include "chapter2/circus_guides.h"
 #include "chapter2/circus_props.h"
 #include "chapter2/dock.h"
 #include "chapter2/first_tent.h"
 #include "chapter2/fisher.h"
+#include "chapter2/gag_props.h"
+#include "chapter2/gags.h"
+#include "chapter2/guide.h"
+#include "chapter2/guide_meeting.h"
+#include "chapter2/lake_ambush.h"
+#include "chapter2/lake_props.h"
+#include "chapter2/parting.h"
 #include "chapter2/second_bullies.h"
 
 // Each family's header is included here, and each type added once below,
@@ -17,6 +26,29 @@ namespace qm {
 
 void register_chapter2_types(rt::Registry& r) {
     // From the parting at the forest's edge to the lake-bridge ambush.
+    r.add<obj_zavovo_1>();
+    r.add<obj_zavovo_2>();
+    r.add<obj_zavovomeet>();
+    r.add<obj_ruraze_1>();
+    r.add<obj_vudude_1>();
+    r.add<obj_rurazevudude_meet>();
+    r.add<obj_rimeholtentrance>();
+    r.add<obj_snowlegs>();
+    r.add<obj_popcpenguin>();
+    r.add<obj_popcpenguin_hurt>();
+    r.add<obj_snowlegs_interaction>();
+    r.add<obj_snowyellowguy_interaction>();
+    r.add<obj_popcpenguin_interaction>();
+    r.add<obj_seallybattle>();
+    r.add<obj_waterpillar>();
+    r.add<obj_lakebridge_left>();
+    r.add<obj_lakebridge_middle>();
+    r.add<obj_lakebridge_right>();
+    r.add<obj_playerfall>();
+    r.add<obj_playerwater>();
+    r.add<obj_getoutofwater>();
+    r.add<obj_seally_ow>();
+    r.add<obj_seally_dead>();
 
     // The circus arrival, the second bully scene, the boats and the fisher.
     r.add<CircusGuide>();

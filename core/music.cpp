@@ -38,9 +38,11 @@ void music_pause_if_playing(const char* name) {
     if (s >= 0 && rt::audio_is_playing(s)) rt::audio_pause_sound(s);
 }
 
-void music_silence(const char* name) {
+void music_silence(const char* name) { music_fade(name, 0, 500); }
+
+void music_fade(const char* name, double gain, int ms) {
     int s = rt::sound_find(name);
-    if (s >= 0) rt::audio_sound_gain(s, 0, 500);
+    if (s >= 0) rt::audio_sound_gain(s, gain, ms);
 }
 
 void music_circus() {

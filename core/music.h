@@ -16,6 +16,8 @@ bool music_playing(const char* name);
 // Fades `name` to silence over 500 ms; it keeps playing, so a later start
 // finds it playing and does nothing.
 void music_silence(const char* name);
+// Fades the gain of `name` to `gain` over `ms` milliseconds.
+void music_fade(const char* name, double gain, int ms);
 // The circus tents' music: started, or faded back in from a silence, then
 // resumed if paused.
 void music_circus();

@@ -14,11 +14,6 @@ using qm::global;
 
 class Companion : public OverworldTest {};
 
-// Stands in for the parting scene until its own type is in the game.
-struct obj_rimeholtentrance : rt::GameObject {
-    RT_OBJECT(obj_rimeholtentrance, rt::GameObject)
-};
-
 TEST_F(Companion, OpeningTheSaveMenuAndReturningOpensTheWayOn) {
     enter(qm::room_mines1, "A", 270);
     ASSERT_EQ(instances_of("obj_kestrinblock").size(), 1u);
@@ -131,7 +126,6 @@ TEST_F(Companion, HerBlockTalksAtTheBottomToAPlayerHighInTheView) {
 // In room_tundra1 her walk's end stops her on frame 0 and gives the parting
 // 30 frames; once the parting is over she leaves instead.
 TEST_F(Companion, WhereHerWalkEndsThePartingGoesOnOrSheLeaves) {
-    if (!e.registry.has("obj_rimeholtentrance")) e.registry.add<obj_rimeholtentrance>();
     for (const bool scene : {true, false}) {
         SCOPED_TRACE(scene ? "parting going on" : "parting over");
         global = qm::GameGlobals{};
@@ -139,6 +133,10 @@ TEST_F(Companion, WhereHerWalkEndsThePartingGoesOnOrSheLeaves) {
         enter(qm::room_tundra1, "Null", 270);
         global.flag[27] = 0;
         rt::GameObject* parting = scene ? e.create(*e.registry.find("obj_rimeholtentrance"), 0, 0) : nullptr;
+        if (parting) {  // waiting for her, after her first talk
+            parting->alarm[0] = -1;
+            parting->setField("act", "2");
+        }
         auto* she = rt::instance_create<qm::obj_kestrin_3>(160, 100);
         const int walk = e.putPath({"path_kestrin_test", {{160, 100}, {172, 100}}, false});
         she->path_start(walk, 3, rt::PathEnd::Stop, true);
