@@ -18,7 +18,7 @@ protected:
     // Onto the bridge's west end: the frame of the touch is frame 0.
     void stepOntoTheBridge() {
         enter(qm::room_forest9, "A", 0);
-        placePlayer(180, 110, 0);
+        placePlayer(230, 110, 0);
         step();
     }
     // Back from the battle, standing in the water where he fell.
@@ -63,12 +63,26 @@ TEST_F(Lake, TheAmbushRunsFromTheTouchToTheBattleOnItsFrames) {
     EXPECT_TRUE(instances_of("obj_lakebridge_middle").empty()) << "every piece torn away";
 }
 
+// Played through the headless runner: walking onto the bridge leads into
+// Seally's battle, with the ambush's splashes on the way.
+TEST(LakeRun, WalkingOntoTheBridgeStartsSeallysBattle) {
+    const GameRun run = run_game(400, "room_forest9", "1 hold Right 120\n", {"--set", "nextpos=A"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int splashes = 0;
+    for (const auto& s : run.events("sound")) splashes += s["name"] == "SND_SPLASH";
+    EXPECT_EQ(splashes, 14) << "one a bridge pillar; Seally's own rises silently";
+    const auto battles = run.events("battle");
+    ASSERT_FALSE(battles.empty());
+    EXPECT_EQ(battles.front()["key"], "丝涟");
+    EXPECT_EQ(run.dump["globals"]["flag"][15], 1);
+}
+
 TEST_F(Lake, TouchingTheBridgeAgainDuringTheAmbushDoesNothing) {
     stepOntoTheBridge();
     step(10);
     rt::GameObject* scene = instances_of("obj_seallybattle").front();
     const double act = scene->alarm[0];
-    placePlayer(180, 110, 0);
+    placePlayer(230, 110, 0);
     step();
     EXPECT_EQ(scene->alarm[0], act - 1);
 }
