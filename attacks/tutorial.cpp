@@ -1,6 +1,7 @@
 #include "attacks/tutorial.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "battle/attack_registry.h"
 #include "battle/border.h"
@@ -30,6 +31,18 @@ constexpr const char* kSpeech[] = {
 };
 
 }  // namespace
+
+void tutorial_enemy_speaks(const std::vector<std::string>& pages) {
+    obj_monster* enemy = monster_slot(1);
+    if (enemy)
+        if (rt::GameObject* bubble = enemy->bubble()) bubble->visible = true;
+    global.msc = 0;
+    global.typer = 6;
+    for (size_t i = 0; i < pages.size(); ++i) global.msg[long(i)] = pages[i];
+    global.msg[long(pages.size())] = "%%%";
+    battle_writer(415, 125);
+    if (obj_battlecontroller* c = the_controller()) c->stage = 7;
+}
 
 void scr_bramkintut_setup() {
     obj_border* box = the_border();
@@ -70,15 +83,7 @@ void obj_bramkintut_ev::onAlarm(int n) {
         act = 1;
     } else if (act == 1) {
         if (rt::instance_exists<obj_kestrin_spear>()) return;
-        obj_monster* enemy = monster_slot(1);
-        if (enemy)
-            if (rt::GameObject* bubble = enemy->bubble()) bubble->visible = true;
-        global.msc = 0;
-        global.typer = 6;
-        for (size_t i = 0; i < std::size(kSpeech); ++i) global.msg[long(i)] = kSpeech[i];
-        global.msg[long(std::size(kSpeech))] = "%%%";
-        battle_writer(415, 125);
-        if (obj_battlecontroller* c = the_controller()) c->stage = 7;
+        tutorial_enemy_speaks(std::vector<std::string>(std::begin(kSpeech), std::end(kSpeech)));
         act = 2;
     } else {
         rt::instance_create<obj_kestrinspears_dispencer>(0, 0);

@@ -5,10 +5,15 @@
 // room_area1_2 and global.flag[0] marks the tutorial as done.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/object.h"
 
 namespace qm {
 
+// The enemy of slot 1 speaks `pages` in its bubble (the speech stage).
+void tutorial_enemy_speaks(const std::vector<std::string>& pages);
 // The 120 x 120 box with the frozen soul in its middle.
 void scr_bramkintut_setup();
 // One spear straight down onto the soul.
