@@ -41,4 +41,6 @@ void obj_dancingmachine::onCreate() {
     image_speed = 0;
 }
 
+void obj_dancingmachine::onStep() { image_index = (rt::engine().frame() / kBeat) % kBeats == 0 ? 0 : 1; }
+
 }  // namespace qm

@@ -35,11 +35,14 @@ public:
     void onStep() override;
 };
 
-// Its frame is the slot machine's to read.
+// Its frame is the slot machine's to read: the first frame lights one beat
+// in five, so a spin is lucky one time in five and the game is even.
 class obj_dancingmachine : public rt::GameObject {
     RT_OBJECT(obj_dancingmachine, rt::GameObject)
 public:
+    static constexpr int kBeat = 6, kBeats = 5;
     void onCreate() override;
+    void onStep() override;
 };
 
 }  // namespace qm

@@ -20,6 +20,7 @@
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
 #include "minigames/register.h"
+#include "minigames/texts.h"
 #include "overworld/register.h"
 #include "rooms/overworld_rooms.h"
 #include "runtime/engine.h"
@@ -52,6 +53,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     if (!load_scene_texts(dataDir + "/text/chapter1_puzzles.txt", chapter1_puzzle_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter2_circus.txt", chapter2_circus_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter2_forest.txt", chapter2_forest_texts(), error)) return false;
+    if (!load_scene_texts(dataDir + "/text/minigames.txt", minigame_texts(), error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }
 
