@@ -79,6 +79,20 @@ TEST_F(TentTest, BothGamesTriedHandTheStoryBackToTheGuide) {
     EXPECT_EQ(global.flag[23], 1);
 }
 
+TEST_F(TentTest, ATieShowsOnlyItsLineYetPaysTheFirstWin) {
+    enterTent(false, false);
+    standBelowTrack();
+    press(kZ);
+    closeText();
+    ASSERT_EQ(game("obj_snailrace_game", "act"), 1);
+    rt::instance_first<qm::obj_minisnail>()->x = 446.05;
+    rt::instance_first<qm::obj_minibadsnail>()->x = 446.1;
+    ASSERT_TRUE(waitForBox(5));
+    EXPECT_EQ(shownPages(), std::vector<std::string>{"* 两 只 蜗 牛 都 赢 了^1 ..?/%"});
+    EXPECT_EQ(global.gold, 35);
+    EXPECT_EQ(game("obj_snailrace_game", "tried"), 1);
+}
+
 TEST_F(TentTest, ASnailAtTheFinishStartsNoRaceByItself) {
     enterTent(false, false);
     auto* snail = rt::instance_first<qm::obj_minisnail>();
