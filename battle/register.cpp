@@ -11,6 +11,7 @@
 #include "battle/entry.h"
 #include "battle/gameover.h"
 #include "battle/legacy_encounter.h"
+#include "battle/legacy_gameover.h"
 #include "battle/legacy_purple.h"
 #include "battle/monster_slot.h"
 #include "battle/pictures.h"
@@ -89,6 +90,9 @@ void register_battle_types(rt::Registry& r) {
     r.add<obj_attackbar_purple>();
     r.add<obj_aim_purple>();
     r.add<obj_attack_purple>();
+    r.add<obj_gameover>();
+    r.add<obj_gameender>();
+    r.add<obj_vapor>();
 }
 
 }  // namespace qm

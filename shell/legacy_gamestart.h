@@ -15,6 +15,7 @@ struct LegacyGlobals {
     std::string weapon, armor;
     std::array<std::string, 1000> msg;
     std::array<double, 1000> areapop{};
+    double myxb = 0, myyb = 0;  // where the soul fell, for the earlier game over
 };
 
 extern LegacyGlobals legacy_global;

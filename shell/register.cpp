@@ -5,6 +5,7 @@
 #include "shell/fades.h"
 #include "shell/intro.h"
 #include "shell/legacy_frontend.h"
+#include "shell/legacy_screens.h"
 #include "shell/medkits.h"
 #include "shell/mobilecontrols.h"
 #include "shell/newmenu.h"
@@ -32,6 +33,10 @@ void register_shell_types(rt::Registry& registry) {
     // The older front end, which no room of the game places.
     registry.add<obj_newmenuba>();
     registry.add<obj_loadmenu>();
+    registry.add<obj_whitefader_new>();
+    registry.add<obj_introtangle>();
+    registry.add<obj_introbook_forth>();
+    registry.add<obj_title_alpha>();
 }
 
 }  // namespace qm

@@ -1,0 +1,38 @@
+// The older writers: the instant one shows its page whole and takes no keys;
+// the item rewrite ends the open boxes first.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/room_table.h"
+#include "dialogue/legacy_writers.h"
+#include "tests/dialogue/fixture.h"
+
+using namespace qm;
+using dialogue_test::DialogueTest;
+
+TEST_F(DialogueTest, TheInstantWriterShowsItsPageWholeAndTheRewriteEndsTheOthers) {
+    enter(room_mines1);
+    auto* old = open({"* Old page./%"});
+    global.bmenuno = 3;
+    global.idealborder[0] = 40;
+    global.idealborder[2] = 250;
+    scr_itemrewrite();
+    EXPECT_EQ(global.msc, 9);
+    EXPECT_EQ(old->halt, 3);
+    auto* insta = rt::instance_first<OBJ_INSTAWRITER>();
+    ASSERT_NE(insta, nullptr);
+    EXPECT_EQ(insta->x, 40);
+    EXPECT_EQ(insta->y, 250);
+    EXPECT_EQ(insta->stringpos, insta->pageLength());
+    step(2);
+    EXPECT_TRUE(old->destroyed());
+    confirm();
+    step(3);
+    EXPECT_FALSE(insta->destroyed());  // no keys reach it
+
+    global.msg[0] = "a";
+    global.msg[1] = "b";
+    global.msg[2] = "%%%";
+    auto* unfinished = rt::instance_create<OBJ_NOMSCWRITER>(0, 0);
+    EXPECT_EQ(unfinished->mystring, (std::vector<std::string>{"a", "b"}));
+}
