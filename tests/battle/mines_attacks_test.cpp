@@ -1,11 +1,15 @@
 // What makes each attack of the mines' ordinary monsters that attack: the
 // tears' count and times, the bombs' drops, the goal, the shard's floor, and
 // the rules the bullets share with the soul.
+#include <cmath>
 #include <set>
 
 #include "attacks/mines/bombs.h"
+#include "attacks/mines/bricks.h"
 #include "attacks/mines/football.h"
 #include "attacks/mines/paint.h"
+#include "attacks/mines/rockets.h"
+#include "attacks/mines/spear.h"
 #include "attacks/mines/rockets.h"
 #include "attacks/mines/tears.h"
 #include "attacks/pictures.h"
@@ -146,6 +150,76 @@ TEST_F(ScriptTest, PaintSplashesTheNotebookAndRidesOnTheSoulWhileItExists) {
     soul()->destroy();
     step();  // drawing without a soul does nothing with it
     EXPECT_EQ(page->splash[0] + page->splash[1] + page->splash[2], 1);
+}
+
+// (side, shield facing it): a rocket from each side is turned away by the
+// shield facing it and costs 4 HP otherwise; it is gone either way.
+class Rockets : public ScriptTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(Rockets, TheShieldFacingARocketTurnsItAwayElseItCostsFour) {
+    const auto [side, facing] = GetParam();
+    const double blocking[4] = {0, 180, 90, 270};
+    startScript("小刺头", "atk_gary");
+    auto* d = e.first<qm::obj_rockets_dispencer>();
+    d->act = side;
+    d->alarm[0] = 1;
+    step();
+    d->alarm[0] = 0;  // no more rockets
+    auto rockets = all<qm::obj_gary_rocket>();
+    ASSERT_EQ(rockets.size(), 1u);
+    const int id = rockets.front()->id;
+    soul()->nextdir = facing ? blocking[side] : std::fmod(blocking[side] + 90, 360);
+    const double hp = global.hp;
+    ASSERT_GT(stepUntil([&] { return e.find(id) == nullptr; }, 90), 0);
+    EXPECT_EQ(hp - global.hp, facing ? 0 : 4);
+    EXPECT_EQ(soul()->get_missile >= 1, facing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, Rockets, ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()));
+
+// A thrust caught by the soul under the spear costs nothing; one that
+// reaches the floor beside the soul costs 2 to 4 HP.
+class Spear : public ScriptTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Spear, ACaughtThrustCostsNothingAnUncaughtOneHurtsAtTheFloor) {
+    const bool under = GetParam();
+    startScript("吹风兵", "atk_windup_soldier");
+    auto* spear = e.first<qm::obj_wusoldier_spear>();
+    const double hp = global.hp;
+    const int frames = stepUntil(
+        [&] {
+            soul()->x = under ? spear->x : spear->x < 320 ? spear->x + 60 : spear->x - 60;
+            return spear->at == 5;
+        },
+        150);
+    ASSERT_GT(frames, 0);
+    if (under) {
+        EXPECT_EQ(global.hp, hp);
+        EXPECT_LT(spear->y + spear->sprite_height(), box().y1n - 5);  // pulled back before the floor
+    } else {
+        EXPECT_GE(hp - global.hp, 2);
+        EXPECT_LE(hp - global.hp, 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Soul, Spear, ::testing::Bool());
+
+// The shard that falls past the paddle costs 4 HP and is served again from
+// its start at the base speed, whatever it had gained.
+TEST_F(ScriptTest, TheShardPastThePaddleCostsFourAndIsServedAgainAtBaseSpeed) {
+    startScript("街机怪", "atk_arc_ade");
+    soul()->moving = 0;
+    soul()->x = 215;  // far from the shard's way down
+    auto* shard = e.first<qm::obj_arc_ade_shard>();
+    shard->set_hspeed(4.5);
+    shard->set_vspeed(4.5);
+    const double hp = global.hp;
+    ASSERT_GT(stepUntil([&] { return global.hp < hp; }, 60), 0);
+    EXPECT_EQ(hp - global.hp, 4);
+    EXPECT_EQ(std::fabs(shard->hspeed()), 3);
+    EXPECT_EQ(shard->vspeed(), 3);
+    EXPECT_EQ(shard->y, 270 + 3);  // served from (320, 270), one frame on
+    EXPECT_EQ(std::fabs(shard->x - 320), 3);
 }
 
 // The mushroom hops up freely, but never sinks below where it stands: at or
