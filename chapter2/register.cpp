@@ -8,15 +8,21 @@
 #include "chapter2/circus_guides.h"
 #include "chapter2/circus_props.h"
 #include "chapter2/dock.h"
+#include "chapter2/face_puzzle.h"
+#include "chapter2/face_skip.h"
 #include "chapter2/first_tent.h"
 #include "chapter2/fisher.h"
 #include "chapter2/gag_props.h"
 #include "chapter2/gags.h"
 #include "chapter2/guide.h"
 #include "chapter2/guide_meeting.h"
+#include "chapter2/ice_blocks.h"
+#include "chapter2/ice_lasers.h"
 #include "chapter2/lake_ambush.h"
 #include "chapter2/lake_props.h"
+#include "chapter2/light_beams.h"
 #include "chapter2/parting.h"
+#include "chapter2/puzzle_ghost.h"
 #include "chapter2/second_bullies.h"
 
 // Each family's header is included here, and each type added once below,
@@ -76,6 +82,29 @@ void register_chapter2_types(rt::Registry& r) {
     r.add<obj_dancingmachine>();
 
     // The puzzles: the hint ghost, the ice blocks, the light beams, the faces.
+    r.add<obj_spikes>();
+    r.add<obj_puzzlezavovo>();
+    r.add<obj_puzzlezavovo_1>();
+    r.add<obj_puzzlezavovo_2>();
+    r.add<obj_puzzlezavovo_4>();
+    r.add<obj_puzzlezavovo_5>();
+    r.add<obj_winzone>();
+    r.add<obj_losezone>();
+    r.add<obj_boxwall>();
+    r.add<obj_iceblock>();
+    r.add<obj_iceblock_2>();
+    r.add<obj_iceblock_3>();
+    r.add<obj_icelaser>();
+    r.add<obj_hicelaser>();
+    r.add<obj_iceswitch>();
+    r.add<obj_lightstart>();
+    r.add<obj_lightstart_2>();
+    r.add<obj_mirror>();
+    r.add<obj_lightreceptor>();
+    r.add<obj_lightreceptor_vert>();
+    r.add<obj_thalricface_puzzle>();
+    r.add<obj_puzzleswitch>();
+    r.add<obj_puzzlezavovo_3>();
 
     // The circus stage, the end of the chapter, the interludes and the credits.
 }

@@ -15,6 +15,7 @@
 #include "chapter2/circus_guides.h"
 #include "chapter2/circus_texts.h"
 #include "chapter2/forest_texts.h"
+#include "chapter2/puzzle_texts.h"
 #include "chapter2/register.h"
 #include "core/room_table.h"
 #include "dialogue/message_texts.h"
@@ -53,6 +54,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     if (!load_scene_texts(dataDir + "/text/chapter1_puzzles.txt", chapter1_puzzle_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter2_circus.txt", chapter2_circus_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter2_forest.txt", chapter2_forest_texts(), error)) return false;
+    if (!load_scene_texts(dataDir + "/text/chapter2_puzzles.txt", chapter2_puzzle_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/minigames.txt", minigame_texts(), error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }

@@ -18,12 +18,6 @@ using qm::global;
 struct obj_snowlegs_interaction : rt::GameObject {
     RT_OBJECT(obj_snowlegs_interaction, rt::GameObject)
 };
-struct obj_icelaser : rt::GameObject {
-    RT_OBJECT(obj_icelaser, rt::GameObject)
-};
-struct obj_mirror : rt::GameObject {
-    RT_OBJECT(obj_mirror, rt::GameObject)
-};
 
 class Chapter2SetUp : public OverworldTest {
 protected:
@@ -123,20 +117,20 @@ TEST_F(Chapter2SetUp, TheIceRoomsStartSomeLasersDark) {
     };
     for (const Case& c : {Case{qm::room_forest7, 3}, Case{qm::room_forest12, 4}}) {
         SCOPED_TRACE(e.roomDef(c.room)->name);
-        place<obj_icelaser>(c.room, 6);
         enter(c.room, "A");
         const std::vector<rt::GameObject*> lasers = instances_of("obj_icelaser");
-        ASSERT_EQ(lasers.size(), 6u);
+        ASSERT_GT(lasers.size(), size_t(c.dark));
         for (size_t i = 0; i < lasers.size(); ++i) EXPECT_EQ(lasers[i]->image_index, int(i) < c.dark ? 1 : 0) << i;
     }
 }
 
 TEST_F(Chapter2SetUp, TheMirrorsStandSolvedOnceTheBeamWasReceived) {
-    place<obj_mirror>(qm::room_forest4, 4);
     for (double solved : {0.0, 1.0}) {
         global.areapop[1] = solved;
         enter(qm::room_forest4, "A");
-        for (rt::GameObject* m : instances_of("obj_mirror")) EXPECT_EQ(m->direction(), solved == 1 ? 90 : 0);
+        const std::vector<rt::GameObject*> mirrors = instances_of("obj_mirror");
+        ASSERT_EQ(mirrors.size(), 4u);
+        for (size_t i = 0; i < mirrors.size(); ++i) EXPECT_EQ(mirrors[i]->direction(), solved == 1 ? 90 : 90.0 * double(i));
     }
 }
 
