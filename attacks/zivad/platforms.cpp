@@ -69,13 +69,15 @@ void obj_zivad_borderplatform::onStep() { leave_with_turn(*this); }
 
 void obj_borders_window::onCreate() { depth = depth::bullet; }
 
-// The surface always fits the interior of the current targets.
+// The surface always fits the interior of the current targets; a surface
+// that was lost is made again, empty for that frame.
 void obj_borders_window::onDraw() {
     const BoxTargets b = box_targets();
     const int w = int(b.width() - 10), h = int(b.bottom - b.top - 10);
     if (w <= 0 || h <= 0) return;
-    if (!rt::surface_exists(surface_) || w != w_ || h != h_) {
-        if (rt::surface_exists(surface_)) rt::surface_free(surface_);
+    const bool lost = !rt::surface_exists(surface_);
+    if (lost || w != w_ || h != h_) {
+        if (!lost) rt::surface_free(surface_);
         surface_ = rt::surface_create(w, h);
         w_ = w;
         h_ = h;
@@ -83,9 +85,10 @@ void obj_borders_window::onDraw() {
     rt::surface_set_target(surface_);
     rt::draw_clear_alpha(rt::c_black, 0);
     const double left = b.left + 5, top = b.top + 5;
-    for (const obj_zivad_gravityplatform* p : rt::engine().all<obj_zivad_gravityplatform>())
-        rt::draw_sprite_ext(p->sprite_index, p->image_index, p->x - left, p->y - top, p->image_xscale,
-                            p->image_yscale, 0, rt::c_white, 1);
+    if (!lost)
+        for (const obj_zivad_gravityplatform* p : rt::engine().all<obj_zivad_gravityplatform>())
+            rt::draw_sprite_ext(p->sprite_index, p->image_index, p->x - left, p->y - top, p->image_xscale,
+                                p->image_yscale, 0, rt::c_white, 1);
     rt::surface_reset_target();
     rt::draw_surface_ext(surface_, left, top, 1, 1, 0, rt::c_white, 1);
 }
