@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "chapter2/forest_paths.h"
 #include "core/room_table.h"
 #include "runtime/api.h"
-#include "runtime/engine.h"
 
 namespace qm {
 
@@ -15,10 +15,6 @@ constexpr double kTurnY = 170;  // up the river: the next boat leaves the start
 constexpr double kMarkX = 60;   // where the last boats stop and sink
 
 }  // namespace
-
-void add_boat_paths(rt::Engine& e) {
-    e.paths.push_back({kPath, {{165, 200}, {260, 200}, {260, 140}, {700, 140}}, false});
-}
 
 // ---------------------------------------------------------------- BoatBase
 
@@ -45,7 +41,8 @@ void obj_boat::onCreate() {
 
 void obj_newboat::onCreate() {
     BoatBase::onCreate();
-    path_start(rt::engine().findPath(kPath), 3, rt::PathEnd::Stop, true);
+    // East along the river, up it, and east out of the room.
+    path_start(built_path(kPath, {{165, 200}, {260, 200}, {260, 140}, {700, 140}}), 3, rt::PathEnd::Stop, true);
     xstart = x;
     ystart = y;
 }

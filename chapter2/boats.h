@@ -8,10 +8,6 @@
 
 #include "runtime/object.h"
 
-namespace rt {
-class Engine;
-}
-
 namespace qm {
 
 class BoatBase : public rt::GameObject {
@@ -61,8 +57,5 @@ class obj_occupiedboat : public BoatBase {
 protected:
     const char* boatSprite() const override { return "spr_occupiedboat"; }
 };
-
-// path_boat: east along the river, up it, and east out of the room.
-void add_boat_paths(rt::Engine& e);
 
 }  // namespace qm

@@ -35,11 +35,14 @@ void GuideActor::fields(rt::Fields& f) { f("dirs", dirs)("fade", fade); }
 
 void GuideActor::onStep() {
     scr_depth(*this);
-    image_alpha = std::clamp(image_alpha + 0.075 * fade, 0.0, 1.0);
+    fadeStep();
+    if (destroyed()) return;
     keepInPlace();
     if (dirs == 1) sprite_index = facingSprite(direction());
     if (rt::place_meeting<obj_door>(*this, x, y)) destroy();
 }
+
+void GuideActor::fadeStep() { image_alpha = std::clamp(image_alpha + 0.075 * fade, 0.0, 1.0); }
 
 // The path, which moves him after this, still puts him on its course.
 void GuideActor::stopAtX(double limit) {

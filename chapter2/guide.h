@@ -23,6 +23,8 @@ public:
     static int facingSprite(double facing);
 
 protected:
+    // His fade in or out for the frame (a scene's actor may fade his own way).
+    virtual void fadeStep();
     // Room-given limits of his dash; called before his sprite is chosen.
     virtual void keepInPlace() {}
     // Stops a horizontal dash at x `limit`.

@@ -57,7 +57,6 @@ void register_chapter2_types(rt::Registry& r) {
     r.add<obj_seally_dead>();
 
     // The circus arrival, the second bully scene, the boats and the fisher.
-    r.add<CircusGuide>();
     r.add<obj_zavovo_4>();
     r.add<obj_zavovo_5>();
     r.add<obj_zavovo_6>();

@@ -11,8 +11,6 @@
 #include "chapter1/puzzle_texts.h"
 #include "chapter1/register.h"
 #include "chapter1/texts.h"
-#include "chapter2/boats.h"
-#include "chapter2/circus_guides.h"
 #include "chapter2/circus_texts.h"
 #include "chapter2/forest_texts.h"
 #include "chapter2/puzzle_texts.h"
@@ -46,8 +44,6 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_chapter1_types(e.registry);
     register_chapter2_types(e.registry);
     register_minigame_types(e.registry);
-    add_circus_paths(e);
-    add_boat_paths(e);
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1.txt", chapter1_texts(), error)) return false;

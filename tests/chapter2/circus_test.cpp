@@ -163,7 +163,7 @@ protected:
         enter(qm::room_forest11, "A", 0);
         ASSERT_EQ(player().x, 320);
         ASSERT_EQ(player().y, 164);
-        placePlayer(300, 120, 0);
+        placePlayer(336, 150, 0);
         step(2);
     }
     rt::GameObject* guide() { return one("obj_zavovo_6"); }
@@ -177,6 +177,8 @@ TEST_F(SecondBullies, NormalRouteTheyLaughJokeAndLeaveAndTheGuideFadesAway) {
     step(3);
     const int theme = rt::sound_find("mus_rurazevudude");
     EXPECT_TRUE(rt::audio_is_paused(theme));
+    EXPECT_EQ(one("obj_ruraze_1")->sprite_index, rt::sprite_find("spr_ruraze_laugh"));
+    EXPECT_EQ(one("obj_vudude_1")->sprite_index, rt::sprite_find("spr_vudude_laugh"));
     step(80);
     EXPECT_FALSE(qm::writer_exists());
     ASSERT_TRUE(waitForBox(20));
@@ -202,12 +204,21 @@ TEST_F(SecondBullies, KillingRouteThePlayerIsFreeAsSoonAsTheBoxCloses) {
     startScene();
     ASSERT_TRUE(waitForBox(5));
     EXPECT_EQ(instances_of("obj_face_zavovotalk").size(), 1u);
+    // Ruraze turns to Vudude as they squabble, then both to the guide.
+    for (int i = 0; i < 900 && writer() && writer()->stringno < 8; ++i) i % 2 ? press(kZ) : press(kX);
+    step(2);
+    EXPECT_EQ(one("obj_ruraze_1")->direction(), 0);
+    for (int i = 0; i < 900 && writer() && writer()->stringno < 19; ++i) i % 2 ? press(kZ) : press(kX);
+    step(2);
+    EXPECT_EQ(one("obj_ruraze_1")->direction(), 270);
+    EXPECT_EQ(one("obj_vudude_1")->direction(), 270);
     EXPECT_EQ(readBox(), 22);
     step(2);
     EXPECT_EQ(global.flag[24], 1);
     EXPECT_EQ(global.move, 1);
     ASSERT_NE(guide(), nullptr);
     EXPECT_LT(guide()->image_alpha, 1);
+    EXPECT_EQ(one("obj_ruraze_1")->vspeed(), -3);
     EXPECT_TRUE(instances_of("obj_plotwall").empty());
 }
 
