@@ -26,6 +26,7 @@ TEST_F(Dock, TheGuideInvitesAndTheLaunchPointTakesTheNextConfirm) {
     ASSERT_TRUE(waitForBox(10));
     EXPECT_EQ(global.typer, 7);
     EXPECT_TRUE(instances_of("obj_ladders").empty());
+    EXPECT_EQ(instances_of("obj_puzzlezavovo").size(), 1u);
     settle();
     EXPECT_EQ(readBox(), 2);
     EXPECT_FALSE(launched());
@@ -51,6 +52,7 @@ TEST_F(Dock, TheLaunchPointWaitsForAMovingPlayerFacingIt) {
         SCOPED_TRACE(c.name);
         enter(qm::room_forest13, "A", 0);
         EXPECT_FALSE(qm::writer_exists());
+        EXPECT_TRUE(instances_of("obj_puzzlezavovo").empty());
         toLaunchPoint();
         player().set_direction(c.facing);
         global.move = c.frozen ? 0 : 1;
@@ -67,6 +69,7 @@ TEST_F(Dock, AfterTheRideTheLaddersStayAndNothingPlays) {
     EXPECT_FALSE(qm::writer_exists());
     EXPECT_EQ(instances_of("obj_ladders").size(), 2u);
     EXPECT_TRUE(instances_of("obj_boatride_start").empty());
+    EXPECT_TRUE(instances_of("obj_puzzlezavovo").empty());
 }
 
 class Ride : public CircusTest {
