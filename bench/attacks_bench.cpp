@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 
@@ -25,19 +25,27 @@ constexpr Attack kAttacks[] = {
     {"小毛茸", "atk_fluffy"},     {"Sadshroom", "atk_sadshroom"}, {"小刺头", "atk_gary"},
     {"笔记本", "atk_notepad"},    {"街机怪", "atk_arc_ade"},      {"吹风兵", "atk_windup_soldier"},
     {"爆弹王", "atk_bbomb"},      {"丝枷特", "atk_zivad_1"},      {"丝枷特", "atk_zivad_2"},
-    {"丝枷特", "atk_zivad_3"},    {"库铂", "atk_varero_0"},       {"库铂", "atk_varero_1"},
-    {"库铂", "atk_varero_2"},     {"库铂", "atk_varero_3"},       {"库铂", "atk_varero_4"},
-    {"库铂", "atk_varero_5"},
+    {"丝枷特", "atk_zivad_3"},    {"丝枷特", "atk_zivad_4"},      {"库铂", "atk_varero_0"},
+    {"库铂", "atk_varero_1"},     {"库铂", "atk_varero_2"},       {"库铂", "atk_varero_3"},
+    {"库铂", "atk_varero_4"},     {"库铂", "atk_varero_5"},
 };
+
+// This thread's processor time in milliseconds: a frame's cost without the
+// time other processes of a busy machine take from it.
+double thread_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // Runs one whole turn of the attack; the heaviest frame in milliseconds.
 double heaviest_frame(rt::Engine& e, const Attack& a) {
     if (!qm::start_attack_turn(e, a.key, a.script)) return -1;
     double most = 0;
     for (int f = 0; f < 600 && qm::attack_turn_runs(); ++f) {
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = thread_ms();
         e.step();
-        most = std::max(most, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        most = std::max(most, thread_ms() - t0);
     }
     return most;
 }
