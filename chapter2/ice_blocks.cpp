@@ -45,6 +45,7 @@ void obj_losezone::onCreate() {
 void obj_boxwall::onCreate() {
     sprite_index = rt::sprite_find("spr_area");
     image_speed = 0;
+    image_xscale = image_yscale = kGrid;  // one cell unless placed wider
     depth = kZoneDepth;
 }
 

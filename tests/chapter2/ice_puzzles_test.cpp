@@ -69,13 +69,25 @@ TEST_F(IcePuzzles, EachPondIsSolvedByItsRoadFailsBackToTheStartAndIsSetAnewOnEnt
     }
 }
 
-TEST_F(IcePuzzles, ASlideStopsOnTheGridBeforeASnowBankAndPlaysTheSoundOnceOnTheTarget) {
-    const int room = buildRoom(20, 20, {{"obj_iceblock", 97, 100}, {"obj_boxwall", 180, 100}});
-    enter(room);
-    auto& block = first("obj_iceblock");
-    push(block, 'R');
-    EXPECT_EQ(block.x, 160);  // stopped short of the bank, then on the grid
-    EXPECT_EQ(global.move, 1);
+TEST_F(IcePuzzles, ASlideStopsOnTheGridInTheCellBeforeASnowBank) {
+    struct Case {
+        const char* what;
+        double from, bank;
+        char dir;
+        double to;
+    };
+    const std::vector<Case> cases = {
+        {"right, from off the grid", 97, 180, 'R', 160},
+        {"left, a bank of one cell", 200, 60, 'L', 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(buildRoom(20, 200, {{"obj_iceblock", c.from, 100}, {"obj_boxwall", c.bank, 100}}));
+        auto& block = first("obj_iceblock");
+        push(block, c.dir);
+        EXPECT_EQ(block.x, c.to);
+        EXPECT_EQ(global.move, 1);
+    }
 }
 
 // Fault: a block with nothing on its way must not slide on for ever with
