@@ -3,6 +3,7 @@
 #include "minigames/arcade.h"
 #include "minigames/blocks.h"
 #include "minigames/cups.h"
+#include "minigames/fortress_prototype.h"
 #include "minigames/fortress_run.h"
 #include "minigames/fortress_title.h"
 #include "minigames/hazards.h"
@@ -15,6 +16,16 @@
 namespace qm {
 
 void register_minigame_types(rt::Registry& r) {
+    // The earlier Fortress Climb of the two test rooms
+    r.add<obj_fortressclimb>();
+    r.add<obj_fc_heartmove>();
+    r.add<obj_solid>();
+    r.add<obj_fc_solid>();
+    r.add<obj_fc_platform>();
+    r.add<obj_fc_platform1>();
+    r.add<obj_fc_platform2>();
+    r.add<obj_fc_spike>();
+    r.add<obj_fc_goal>();
     // The first tent's games and, on the killing route, their tables
     r.add<obj_3cups_game>();
     r.add<obj_minicup>();

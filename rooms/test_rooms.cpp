@@ -1,5 +1,7 @@
 #include "rooms/test_rooms.h"
 
+#include "core/music.h"
+#include "core/room_table.h"
 #include "rooms/chapter1_rooms.h"
 #include "runtime/engine.h"
 
@@ -17,9 +19,26 @@ void add_test_room(rt::Engine& e, int index, const char* name) {
     e.addRoom(std::move(room));
 }
 
+// The earlier Fortress Climb's rooms: their exits lead into the forest, and
+// the forest's music plays.
+void add_prototype_room(rt::Engine& e, int index, const char* name) {
+    rt::RoomDef room;
+    room.index = index;
+    room.name = name;
+    room.needsFile = true;
+    room.creationCode = [index] {
+        set_exits(index, {{'A', room_tundra1}, {'B', room_forest2}});
+        music_start("mus_forest");
+        music_resume("mus_forest");
+    };
+    e.addRoom(std::move(room));
+}
+
 }  // namespace
 
 void register_test_rooms(rt::Engine& e) {
+    add_prototype_room(e, room_fortressclimb_test, "room_fortressclimb_test");
+    add_prototype_room(e, room_new_fortressclimb, "room_new_fortressclimb");
     add_test_room(e, room_test_shop1, "room_test_shop1");
     add_test_room(e, room_test_legacypause, "room_test_legacypause");
     add_test_room(e, room_test_loadmenu, "room_test_loadmenu");
