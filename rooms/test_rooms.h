@@ -15,6 +15,8 @@ constexpr int room_test_legacypause = 62;
 // The older front end: the old save's load screen, the silent file menu.
 constexpr int room_test_loadmenu = 63;
 constexpr int room_test_newmenuba = 64;
+// The older front-end screen with the old save's summary or the instructions.
+constexpr int room_test_intromenu = 65;
 
 void register_test_rooms(rt::Engine& e);
 

@@ -5,6 +5,7 @@
 #include "shell/fades.h"
 #include "shell/intro.h"
 #include "shell/legacy_frontend.h"
+#include "shell/legacy_intromenu.h"
 #include "shell/legacy_screens.h"
 #include "shell/medkits.h"
 #include "shell/mobilecontrols.h"
@@ -33,6 +34,7 @@ void register_shell_types(rt::Registry& registry) {
     // The older front end, which no room of the game places.
     registry.add<obj_newmenuba>();
     registry.add<obj_loadmenu>();
+    registry.add<obj_intromenu>();
     registry.add<obj_whitefader_new>();
     registry.add<obj_introtangle>();
     registry.add<obj_introbook_forth>();

@@ -6,6 +6,7 @@
 #include "rooms/test_rooms.h"
 #include "shell/faders.h"
 #include "shell/legacy_frontend.h"
+#include "shell/legacy_intromenu.h"
 #include "shell/saves.h"
 #include "tests/shell/fixture.h"
 
@@ -64,4 +65,26 @@ TEST_F(Frontend, TheLoadScreenResetsTheOldSaveOrLoadsIt) {
     press(rt::vk::enter);
     step(2);
     EXPECT_EQ(e.room(), room_mines1);
+}
+
+TEST_F(Frontend, TheOlderScreenShowsTheSummaryOrStartsANewGameAfterTheCymbal) {
+    saves.write("quillmoor green.ini", "[General]\nName=Vell\nLove=4\n\x01\x02garbled line\n");
+    saves.write(slot_ini_name(1), "[General]\nName=a\n[库铂]\nMet=1\n");
+    start(room_test_intromenu);
+    auto* menu = rt::instance_create<obj_intromenu>(0, 0);
+    EXPECT_EQ(menu->name, "Vell");
+    EXPECT_EQ(menu->minutes, "ERROR");
+    EXPECT_TRUE(playing("mus_filemenu_1"));
+    for (const rt::SoundInstance& s : e.audio.instances()) {
+        if (e.sounds.get(s.sound).name == "mus_filemenu_1") {
+            EXPECT_EQ(e.audio.gain(s.id), 0);
+        }
+    }
+    press(rt::vk::right);
+    press(rt::vk::enter);  // "Reset": a new game, the old save kept
+    EXPECT_EQ(menu->naming, 4);
+    EXPECT_TRUE(playing("mus_cymbal"));
+    EXPECT_TRUE(saves.exists("quillmoor green.ini"));
+    step(181);
+    EXPECT_EQ(e.room(), room_area1);
 }
