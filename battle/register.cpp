@@ -13,6 +13,7 @@
 #include "battle/legacy_encounter.h"
 #include "battle/legacy_gameover.h"
 #include "battle/legacy_purple.h"
+#include "battle/legacy_soul.h"
 #include "battle/monster_slot.h"
 #include "battle/pictures.h"
 #include "battle/shaker.h"
@@ -93,6 +94,7 @@ void register_battle_types(rt::Registry& r) {
     r.add<obj_gameover>();
     r.add<obj_gameender>();
     r.add<obj_vapor>();
+    r.add<obj_heartmove_new>();
 }
 
 }  // namespace qm
