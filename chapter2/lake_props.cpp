@@ -5,11 +5,10 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/input_action.h"
-#include "core/writer_link.h"
-#include "overworld/menu.h"
 #include "overworld/player.h"
 #include "overworld/solids.h"
 #include "overworld/sounds.h"
+#include "overworld/talk.h"
 #include "runtime/api.h"
 #include "runtime/engine.h"
 
@@ -140,7 +139,7 @@ void obj_playerwater::onDraw() {
 void obj_getoutofwater::onCreate() { sprite_index = rt::sprite_find("spr_lake_steps"); }
 
 void obj_getoutofwater::onStep() {
-    if (writer_exists() || rt::instance_exists<obj_CMenu>() || global.move != 1) return;
+    if (!player_may_talk()) return;
     obj_player* p = rt::instance_first<obj_player>();
     if (!p || !keyboard_multicheck_pressed(kConfirm) || !rt::instances_overlap_at(*this, x - 3, y, *p)) return;
     global.flag[15] = 2;

@@ -6,6 +6,7 @@
 #include "core/music.h"
 #include "core/room_table.h"
 #include "scenes/scene_sequencer.h"
+#include "shell/saves.h"
 #include "tests/chapter2/circus_fixture.h"
 
 namespace ow_test {
@@ -38,6 +39,10 @@ TEST_F(Arrival, TheGuideWalksIntoTheTentAndTheGameSavesItself) {
     EXPECT_TRUE(saved());
     EXPECT_TRUE(instances_of("obj_plotwall").empty());
     EXPECT_EQ(one("obj_zavovo_tententrance"), nullptr);
+    // The save holds the arrival as done: a reload never plays it again.
+    global.flag[22] = 0;
+    ASSERT_EQ(qm::scr_load(), qm::LoadResult::Loaded);
+    EXPECT_EQ(global.flag[22], 1);
     // Back from the tent, nothing plays and the way west is open.
     enter(qm::room_forest10, "A", 270);
     step(10);
