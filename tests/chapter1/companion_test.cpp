@@ -138,6 +138,7 @@ TEST_F(Companion, WhereHerWalkEndsThePartingGoesOnOrSheLeaves) {
             parting->setField("act", "2");
         }
         auto* she = rt::instance_create<qm::obj_kestrin_3>(160, 100);
+        const int herId = she->id;  // once she leaves she is freed: looked up by id
         const int walk = e.putPath({"path_kestrin_test", {{160, 100}, {172, 100}}, false});
         she->path_start(walk, 3, rt::PathEnd::Stop, true);
         she->image_speed = 0.2;
@@ -145,10 +146,10 @@ TEST_F(Companion, WhereHerWalkEndsThePartingGoesOnOrSheLeaves) {
         ASSERT_FALSE(she->destroyed());
         step();
         if (!scene) {
-            EXPECT_TRUE(she->destroyed());
+            EXPECT_EQ(e.find(herId), nullptr);
             continue;
         }
-        ASSERT_FALSE(she->destroyed());
+        ASSERT_NE(e.find(herId), nullptr);
         EXPECT_EQ(she->x, 172);
         EXPECT_EQ(she->image_speed, 0);
         EXPECT_EQ(she->image_index, 0);

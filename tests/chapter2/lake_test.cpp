@@ -100,12 +100,13 @@ TEST_P(PillarTargets, APillarActsOnlyOnATargetThatIsThere) {
     global.flag[15] = 2;
     enter(qm::room_forest9, "A", 0);
     auto* piece = rt::instance_create<qm::obj_lakebridge_middle>(300, 120);
+    const int pieceId = piece->id;  // looked up by its id: a removed piece is freed
     auto* pillar = rt::instance_create<qm::obj_waterpillar>(310, 181);
-    if (GetParam().placed) pillar->bridgepart = pillar->show = piece->id;
+    if (GetParam().placed) pillar->bridgepart = pillar->show = pieceId;
     if (GetParam().removedFirst) piece->destroy();
     pillar->alarm[0] = 1;
     step(6);
-    EXPECT_EQ(piece->destroyed(), GetParam().placed || GetParam().removedFirst);
+    EXPECT_EQ(e.find(pieceId) == nullptr, GetParam().placed || GetParam().removedFirst);
     step(20);
     EXPECT_TRUE(instances_of("obj_waterpillar").empty()) << "a pillar lives 17 frames";
 }
