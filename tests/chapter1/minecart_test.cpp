@@ -42,8 +42,9 @@ protected:
     }
 };
 
-// The cart of room_mines7 stands at (262, 102); the rock of its tunnel
-// begins at x 260. The player's feet are 4 to 16 px right of its x.
+// The cart of room_mines7 stands at (260, 102), where the rock of its tunnel
+// begins. The player's feet are 4 to 16 px right of its x; walking in 3 px
+// steps from the door's marker (x 20) he stops against the rock at x 242.
 TEST_F(Minecart, TheCartStartsTheRideOnlyFromItsLeftFacingIt) {
     struct Case {
         const char* where;
@@ -52,6 +53,7 @@ TEST_F(Minecart, TheCartStartsTheRideOnlyFromItsLeftFacingIt) {
     };
     const std::vector<Case> cases = {
         {"left, facing right", 244, 100, 0, true},
+        {"walked up to the rock", 242, 100, 0, true},
         {"left, facing up", 244, 100, 90, false},
         {"two steps left", 236, 100, 0, false},
     };
