@@ -23,16 +23,18 @@ struct Replay {
     std::map<int, double> flags;                     // story flags at the end
     std::vector<std::string> spared;                 // battles ended by sparing, in order
     std::map<int, double> items;                     // bag slots holding an item
+    bool metVarero;                                  // the office door marked him met in the slot's ini
 };
 
 const std::map<int, double> kMeetingFlags = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
 
 const Replay kReplays[] = {
-    {"chapter1-spare.in", 7100, 0, "room_mines7",
-     {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {400, 1}},
-     {"小毛茸", "Sadshroom", "笔记本", "小刺头"},
-     {{0, 2}}},
-    {"chapter1-kill.in", 1754, 1, "room_mines2", kMeetingFlags, {}, {}},
+    {"chapter1-spare.in", 19960, 0, "room_tundra1",
+     {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {11, 1}, {12, 1}, {400, 1}, {401, 1}},
+     {"小毛茸", "Sadshroom", "笔记本", "小刺头", "丝枷特", "吹风兵", "街机怪", "爆弹王", "库铂"},
+     {{0, 2}, {1, 5}},
+     true},
+    {"chapter1-kill.in", 1754, 1, "room_mines2", kMeetingFlags, {}, {}, false},
 };
 
 // Every battle of a run: its key and how it ended, in order.
@@ -73,7 +75,10 @@ TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
         for (const std::string& key : r.spared) ends.emplace_back(key, "spared");
         EXPECT_EQ(battle_ends(trace), ends);
         EXPECT_TRUE(saved);
-        EXPECT_NE(dir.read("saves/game0.ini").find("[Kestrin]"), std::string::npos);
+        const std::string ini = dir.read("saves/game0.ini");
+        EXPECT_NE(ini.find("[Kestrin]"), std::string::npos);
+        EXPECT_EQ(ini.find("[库铂]") != std::string::npos, r.metVarero);
+        for (int boss : {0, 1}) EXPECT_EQ(g["boss_defeat"][boss], 0) << "boss " << boss;
     }
 }
 
