@@ -24,17 +24,19 @@ struct Replay {
     std::vector<std::string> spared;                 // battles ended by sparing, in order
     std::map<int, double> items;                     // bag slots holding an item
     bool metVarero;                                  // the office door marked him met in the slot's ini
+    std::vector<std::string> gone;                   // types with no instance left at the end
 };
 
 const std::map<int, double> kMeetingFlags = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
 
 const Replay kReplays[] = {
-    {"chapter1-spare.in", 19960, 0, "room_tundra1",
-     {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {11, 1}, {12, 1}, {400, 1}, {401, 1}},
+    {"chapter1-spare.in", 20600, 0, "room_tundra1",
+     {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {11, 1}, {12, 1}, {27, 1}, {400, 1}, {401, 1}},
      {"小毛茸", "Sadshroom", "笔记本", "小刺头", "丝枷特", "吹风兵", "街机怪", "爆弹王", "库铂"},
      {{0, 2}, {1, 5}},
-     true},
-    {"chapter1-kill.in", 1754, 1, "room_mines2", kMeetingFlags, {}, {}, false},
+     true,
+     {"obj_kestrin_3", "obj_rimeholtentrance"}},  // she has said goodbye and run off east
+    {"chapter1-kill.in", 1754, 1, "room_mines2", kMeetingFlags, {}, {}, false, {}},
 };
 
 // Every battle of a run: its key and how it ended, in order.
@@ -65,6 +67,8 @@ TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
         EXPECT_EQ(g["genocide"], 0);
         EXPECT_EQ(g["choice"], r.answer);
         EXPECT_EQ(g["move"], 1);
+        for (const nlohmann::json& o : dump["instances"])
+            for (const std::string& type : r.gone) EXPECT_NE(o["type"], type);
         std::vector<nlohmann::json> trace;
         std::ifstream t(dir.file("trace.jsonl"));
         for (std::string line; std::getline(t, line);) trace.push_back(nlohmann::json::parse(line));
