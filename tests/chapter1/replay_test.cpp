@@ -15,28 +15,28 @@
 
 namespace {
 
+// What both roads leave behind them in room_tundra1: the mines' story
+// flags, the butters and the spaghetti in the bag, Varero marked met, and
+// neither Kestrin nor her parting scene left in the room.
+const std::map<int, double> kEndFlags = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 2},
+                                         {8, 2}, {11, 1}, {12, 1}, {27, 1}, {400, 1}, {401, 1}};
+const std::map<int, double> kEndItems = {{0, 2}, {1, 5}};
+const char* const kGone[] = {"obj_kestrin_3", "obj_rimeholtentrance"};
+const std::vector<std::string> kMonsters = {"小毛茸", "Sadshroom", "笔记本", "小刺头", "丝枷特",
+                                            "吹风兵", "街机怪", "爆弹王", "库铂"};
+
 struct Replay {
     const char* file;
     long frames;
-    double answer;  // to Kestrin's question after the tutorial
-    const char* room;
-    std::map<int, double> flags;                     // story flags at the end
-    std::vector<std::string> spared;                 // battles ended by sparing, in order
-    std::map<int, double> items;                     // bag slots holding an item
-    bool metVarero;                                  // the office door marked him met in the slot's ini
-    std::vector<std::string> gone;                   // types with no instance left at the end
+    const char* outcome;  // of every battle after the tutorial
+    double kills, genocide;  // the title card's route follows the kills
+    double choice;           // the last answer: Kestrin's question, or the card's warning
+    const char* reply;       // Kestrin's answer to being called strong, or a loser
 };
 
-const std::map<int, double> kMeetingFlags = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
-
 const Replay kReplays[] = {
-    {"chapter1-spare.in", 20600, 0, "room_tundra1",
-     {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {11, 1}, {12, 1}, {27, 1}, {400, 1}, {401, 1}},
-     {"小毛茸", "Sadshroom", "笔记本", "小刺头", "丝枷特", "吹风兵", "街机怪", "爆弹王", "库铂"},
-     {{0, 2}, {1, 5}},
-     true,
-     {"obj_kestrin_3", "obj_rimeholtentrance"}},  // she has said goodbye and run off east
-    {"chapter1-kill.in", 1754, 1, "room_mines2", kMeetingFlags, {}, {}, false, {}},
+    {"chapter1-spare.in", 20600, "spared", 0, 0, 0, "你 对 我 真 好"},
+    {"chapter1-kill.in", 22450, "won", 9, 1, 0, "我 爸 爸 &  也 会 这 么 说"},  // the warning answered 是
 };
 
 // Every battle of a run: its key and how it ended, in order.
@@ -59,30 +59,33 @@ TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
         std::ifstream d(dir.file("dump.json"));
         const nlohmann::json dump = nlohmann::json::parse(d);
         const nlohmann::json& g = dump["globals"];
-        EXPECT_EQ(dump["room"], r.room);
-        for (const auto& [f, v] : r.flags) EXPECT_EQ(g["flag"][f], v) << "flag " << f;
-        for (const auto& [slot, item] : r.items) EXPECT_EQ(g["item"][slot], item) << "bag slot " << slot;
+        EXPECT_EQ(dump["room"], "room_tundra1");
+        for (const auto& [f, v] : kEndFlags) EXPECT_EQ(g["flag"][f], v) << "flag " << f;
+        for (const auto& [slot, item] : kEndItems) EXPECT_EQ(g["item"][slot], item) << "bag slot " << slot;
         EXPECT_EQ(g["weapon"], 3);
-        EXPECT_EQ(g["kills"], 0);
-        EXPECT_EQ(g["genocide"], 0);
-        EXPECT_EQ(g["choice"], r.answer);
+        EXPECT_EQ(g["kills"], r.kills);
+        EXPECT_EQ(g["genocide"], r.genocide);
+        EXPECT_EQ(g["choice"], r.choice);
         EXPECT_EQ(g["move"], 1);
         for (const nlohmann::json& o : dump["instances"])
-            for (const std::string& type : r.gone) EXPECT_NE(o["type"], type);
+            for (const char* type : kGone) EXPECT_NE(o["type"], type);
         std::vector<nlohmann::json> trace;
         std::ifstream t(dir.file("trace.jsonl"));
         for (std::string line; std::getline(t, line);) trace.push_back(nlohmann::json::parse(line));
-        bool saved = false;
-        for (const nlohmann::json& e : trace)
+        bool saved = false, replied = false;
+        for (const nlohmann::json& e : trace) {
             saved = saved || (e["event"] == "save" && e["file"] == "file00" && e["result"] == "written");
+            replied = replied || (e["event"] == "text" && e["text"].get<std::string>().find(r.reply) != std::string::npos);
+        }
         std::vector<std::pair<std::string, std::string>> ends = {{"Kestrin tutorial", "won"}};
-        for (const std::string& key : r.spared) ends.emplace_back(key, "spared");
+        for (const std::string& key : kMonsters) ends.emplace_back(key, r.outcome);
         EXPECT_EQ(battle_ends(trace), ends);
         EXPECT_TRUE(saved);
+        EXPECT_TRUE(replied);
         const std::string ini = dir.read("saves/game0.ini");
         EXPECT_NE(ini.find("[Kestrin]"), std::string::npos);
-        EXPECT_EQ(ini.find("[库铂]") != std::string::npos, r.metVarero);
-        for (int boss : {0, 1}) EXPECT_EQ(g["boss_defeat"][boss], 0) << "boss " << boss;
+        EXPECT_NE(ini.find("[库铂]"), std::string::npos);
+        for (int boss : {0, 1}) EXPECT_EQ(g["boss_defeat"][boss], r.kills == 9 ? 1 : 0) << "boss " << boss;
     }
 }
 
