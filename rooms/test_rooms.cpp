@@ -44,6 +44,7 @@ void register_test_rooms(rt::Engine& e) {
     add_test_room(e, room_test_loadmenu, "room_test_loadmenu");
     add_test_room(e, room_test_newmenuba, "room_test_newmenuba");
     add_test_room(e, room_test_intromenu, "room_test_intromenu");
+    add_test_room(e, room_test_introimage, "room_test_introimage");
 }
 
 }  // namespace qm

@@ -17,6 +17,8 @@ constexpr int room_test_loadmenu = 63;
 constexpr int room_test_newmenuba = 64;
 // The older front-end screen with the old save's summary or the instructions.
 constexpr int room_test_intromenu = 65;
+// The older intro with its captions and pictures.
+constexpr int room_test_introimage = 66;
 
 void register_test_rooms(rt::Engine& e);
 

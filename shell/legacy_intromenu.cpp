@@ -7,6 +7,7 @@
 #include "runtime/api.h"
 #include "runtime/engine.h"
 #include "shell/faders.h"
+#include "shell/legacy_helpers.h"
 #include "shell/legacy_oldsave.h"
 #include "shell/saves.h"
 #include "shell/slot_summary.h"
@@ -23,7 +24,14 @@ const char* const kInstructions[] = {" --- Instruction --",  "[Z] - Confirm",   
                                      "[C] - Menu (In-game)", "[F4] - Fullscreen", "[Hold ESC] - Quit",
                                      "When HP=0, you lose."};
 
-void summaryPage(obj_intromenu& m) {
+// What the two forms of the screen draw differently.
+struct ScreenForm {
+    const char* reset;
+    bool shakes;  // the instructions tremble while the new game waits
+};
+constexpr ScreenForm kNamingScreen{"Reset", false}, kFirstMenu{"重新开始", true};
+
+void summaryPage(obj_intromenu& m, const ScreenForm& form) {
     draw_set_color(c_white);
     draw_text(70, 60, m.name);
     draw_text(150, 60, "LV " + m.love);
@@ -33,14 +41,18 @@ void summaryPage(obj_intromenu& m) {
     draw_set_color(m.choice == 0 ? c_yellow : c_white);
     draw_text(85, 110, "继续");
     draw_set_color(m.choice == 1 ? c_yellow : c_white);
-    draw_text(175, 110, "Reset");
+    draw_text(175, 110, form.reset);
     if (keyboard_check_pressed(vk::left)) m.choice = 0;
     if (keyboard_check_pressed(vk::right)) m.choice = 1;
 }
 
-void instructionsPage() {
+void instructionsPage(const obj_intromenu& m, const ScreenForm& form) {
     draw_set_color(kGrey);
-    for (int i = 0; i < 7; ++i) draw_text(85, 40 + 20 * i, kInstructions[i]);
+    const bool shake = form.shakes && m.naming == 4;
+    for (int i = 0; i < 7; ++i) {
+        const double dx = shake ? random_ranger(-2, 2) : 0, dy = shake ? random_ranger(-2, 2) : 0;
+        draw_text(85 + dx, 40 + 20 * i + dy, kInstructions[i]);
+    }
 }
 
 // A new game: the screen whitens, the cymbal sounds, and 180 frames later
@@ -63,19 +75,27 @@ void carryOn(obj_intromenu& m) {
 
 }  // namespace
 
-void scr_namingscreen(obj_intromenu& m) {
+namespace {
+
+void screen(obj_intromenu& m, const ScreenForm& form) {
     draw_set_font(font_named("fnt_maintext"));
     draw_set_halign(HAlign::Left);
     draw_set_valign(VAlign::Top);
     const bool summary = m.hasSummary();
-    if (summary) summaryPage(m);
-    else instructionsPage();
+    if (summary) summaryPage(m, form);
+    else instructionsPage(m, form);
     draw_set_color(c_white);
     if (m.naming != 3 || !keyboard_multicheck_pressed(0)) return;
     scr_clearenter();
     if (summary && m.choice == 0) carryOn(m);
     else newGame(m);
 }
+
+}  // namespace
+
+void scr_namingscreen(obj_intromenu& m) { screen(m, kNamingScreen); }
+
+void scr_1menu(obj_intromenu& m) { screen(m, kFirstMenu); }
 
 bool obj_intromenu::hasSummary() const { return engine().files.exists(kOldSaveSummary); }
 

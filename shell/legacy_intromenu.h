@@ -31,5 +31,8 @@ public:
 
 // Draws the screen of `menu` and reads its keys.
 void scr_namingscreen(obj_intromenu& menu);
+// Its older form: "重新开始" for "Reset", and the instructions tremble by up
+// to two pixels while the new game waits.
+void scr_1menu(obj_intromenu& menu);
 
 }  // namespace qm

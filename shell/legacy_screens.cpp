@@ -22,7 +22,7 @@ void obj_whitefader_new::onStep() {
     if (image_alpha >= 1) destroy();
 }
 
-void obj_introtangle::onCreate() { depth = -1000; }
+void obj_introtangle::onCreate() { depth = 5; }  // over the pictures, under the captions
 
 void obj_introtangle::onDraw() {
     draw_set_color(c_black);

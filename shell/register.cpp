@@ -5,6 +5,7 @@
 #include "shell/fades.h"
 #include "shell/intro.h"
 #include "shell/legacy_frontend.h"
+#include "shell/legacy_intro.h"
 #include "shell/legacy_intromenu.h"
 #include "shell/legacy_screens.h"
 #include "shell/medkits.h"
@@ -35,6 +36,9 @@ void register_shell_types(rt::Registry& registry) {
     registry.add<obj_newmenuba>();
     registry.add<obj_loadmenu>();
     registry.add<obj_intromenu>();
+    registry.add<obj_introimage>();
+    registry.add<obj_introfader>();
+    registry.add<obj_introlast>();
     registry.add<obj_whitefader_new>();
     registry.add<obj_introtangle>();
     registry.add<obj_introbook_forth>();

@@ -6,7 +6,9 @@
 #include "rooms/test_rooms.h"
 #include "shell/faders.h"
 #include "shell/legacy_frontend.h"
+#include "shell/legacy_intro.h"
 #include "shell/legacy_intromenu.h"
+#include "shell/legacy_screens.h"
 #include "shell/saves.h"
 #include "tests/shell/fixture.h"
 
@@ -87,4 +89,54 @@ TEST_F(Frontend, TheOlderScreenShowsTheSummaryOrStartsANewGameAfterTheCymbal) {
     EXPECT_TRUE(saves.exists("quillmoor green.ini"));
     step(181);
     EXPECT_EQ(e.room(), room_area1);
+}
+
+TEST_F(Frontend, TheFirstMenuOffersARestartAndShakesTheInstructionsWhileItWaits) {
+    start(room_test_intromenu);
+    auto* menu = rt::instance_create<obj_intromenu>(0, 0);
+    auto lineX = [&] {
+        for (const rt::DrawCommand& c : e.draw.commands)
+            if (auto* t = std::get_if<rt::DrawText>(&c.op); t && t->text == "[Z] - Confirm") return t->x;
+        return -1.0;
+    };
+    e.draw.commands.clear();
+    scr_1menu(*menu);
+    EXPECT_EQ(lineX(), 85);
+    menu->naming = 4;
+    bool moved = false;
+    for (int i = 0; i < 20 && !moved; ++i) {
+        e.draw.commands.clear();
+        scr_1menu(*menu);
+        moved = lineX() != 85;
+        EXPECT_LE(std::abs(lineX() - 85), 2);
+    }
+    EXPECT_TRUE(moved);
+    saves.write("quillmoor green.ini", "[General]\nName=Vell\n");
+    e.draw.commands.clear();
+    scr_1menu(*menu);
+    bool restart = false;
+    for (const rt::DrawCommand& c : e.draw.commands)
+        if (auto* t = std::get_if<rt::DrawText>(&c.op); t && t->text == "重新开始") restart = true;
+    EXPECT_TRUE(restart);
+}
+
+TEST_F(Frontend, TheOlderIntroBringsInAPictureAPageAndLeavesOnTheLast) {
+    start(room_test_introimage);
+    auto* intro = rt::instance_create<obj_introimage>(0, 0);
+    EXPECT_TRUE(playing("mus_story"));
+    EXPECT_TRUE(rt::instance_exists<obj_introtangle>());
+    for (int page = 1; page < 10; ++page) {
+        for (int i = 0; i < 200 && intro->page < page; ++i) {
+            step();
+            if (page > intro->page) press(rt::vk::enter);
+        }
+        EXPECT_EQ(intro->page, page);
+    }
+    EXPECT_TRUE(rt::instance_exists<obj_introlast>());
+    EXPECT_EQ(intro->picture, 8);  // the band of every cue but the last
+    for (int i = 0; i < 100 && intro->leaving == 0; ++i) press(rt::vk::enter);
+    EXPECT_GT(intro->leaving, 0);
+    EXPECT_TRUE(rt::instance_exists<obj_unfader>());
+    step(32);
+    EXPECT_FALSE(playing("mus_story"));
 }
