@@ -6,6 +6,7 @@
 #include "core/room_table.h"
 #include "core/writer_link.h"
 #include "dialogue/links.h"
+#include "overworld/menu.h"
 #include "overworld/sounds.h"
 #include "runtime/api.h"
 
@@ -97,9 +98,11 @@ void obj_iceswitch::onRoomStart() {
     dis = 1;
 }
 
-// The ghost presses it for the player, wherever the player stands.
+// The ghost presses it for the player, wherever the player stands; not for
+// the Confirm that picks an entry of the open menu.
 void obj_iceswitch::onStep() {
-    if (dis == 0 && !battle_coming() && puzzle_open() && keyboard_multicheck_pressed(kConfirm) && !writer_exists()) {
+    if (dis == 0 && !battle_coming() && puzzle_open() && keyboard_multicheck_pressed(kConfirm) && !writer_exists() &&
+        !rt::instance_exists<obj_CMenu>()) {
         rt::with<obj_icelaser>([](obj_icelaser& l) { l.image_index = l.image_index == kLit ? kDark : kLit; });
         on = on == 1 ? 0 : 1;
         play_sound("snd_noise");

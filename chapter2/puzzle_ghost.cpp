@@ -58,6 +58,7 @@ void obj_puzzlezavovo::fields(rt::Fields& f) {
 void obj_puzzlezavovo::onStep() {
     scr_depth(*this);
     if (walking()) walkStep();
+    if (destroyed()) return;  // its walk ended here
     if (dirs == 1) {
         const int k = int(std::fmod(std::fmod(direction(), 360) + 360, 360) / 90) % 4;
         sprite_index = int(dir[size_t(k)]);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/room_table.h"
 #include "core/writer_link.h"
+#include "overworld/menu.h"
 #include "overworld/solids.h"
 #include "tests/chapter2/puzzle_fixture.h"
 
@@ -114,7 +115,7 @@ TEST_F(IcePuzzles, ABlockThatWouldLeaveTheRoomOrEnterAWallGoesBackToItsStart) {
     }
 }
 
-TEST_F(IcePuzzles, TheSwitchSwapsTheLasersOnConfirmButNotWhileABoxIsOpen) {
+TEST_F(IcePuzzles, TheSwitchSwapsTheLasersOnConfirmButNotWhileABoxOrTheMenuIsOpen) {
     enterQuiet(qm::room_forest7, 460);
     const std::vector<rt::GameObject*> lasers = instances_of("obj_icelaser");
     ASSERT_EQ(lasers.size(), 5u);
@@ -130,6 +131,10 @@ TEST_F(IcePuzzles, TheSwitchSwapsTheLasersOnConfirmButNotWhileABoxIsOpen) {
     global.msc = 0;
     global.msg[0] = "* ./%";
     qm::writer_create(0, 0);
+    pressConfirm();
+    EXPECT_EQ(frames(), "00011");
+    closeText();
+    rt::instance_create<qm::obj_CMenu>(0, 0);
     pressConfirm();
     EXPECT_EQ(frames(), "00011");
 }
