@@ -2,7 +2,7 @@
 
 #include "core/input_action.h"
 #include "overworld/facing.h"
-#include "overworld/player.h"
+#include "overworld/talk.h"
 
 namespace qm {
 
@@ -11,13 +11,13 @@ constexpr int kConfirm = 0;
 }
 
 bool confirmed_from_below(const rt::GameObject& obj) {
-    if (!player_free() || !keyboard_multicheck_pressed(kConfirm)) return false;
+    if (!player_may_talk() || !keyboard_multicheck_pressed(kConfirm)) return false;
     FacingResult r = facing_test(obj, 3, FacingSides::AboveAndBelow, false);
     return r.side == FacingSide::Below && r.pass;
 }
 
 bool confirmed_facing(const rt::GameObject& obj) {
-    return player_free() && keyboard_multicheck_pressed(kConfirm) && facing_test(obj, 3).pass;
+    return player_may_talk() && keyboard_multicheck_pressed(kConfirm) && facing_test(obj, 3).pass;
 }
 
 void AskedFromBelow::onStep() {

@@ -1,5 +1,5 @@
-// How the circus games are started: Confirm by a player who is free to
-// walk, against the game's box. The arcade's machines and the flipped
+// How the circus games are started: Confirm by a player who may talk
+// (no box, no menu, free to move), against the game's box. The arcade's machines and the flipped
 // tables answer only from below, facing up.
 #pragma once
 
