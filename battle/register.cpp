@@ -14,6 +14,7 @@
 #include "battle/legacy_gameover.h"
 #include "battle/legacy_purple.h"
 #include "battle/legacy_soul.h"
+#include "battle/legacy_vill.h"
 #include "battle/monster_slot.h"
 #include "battle/pictures.h"
 #include "battle/shaker.h"
@@ -95,6 +96,7 @@ void register_battle_types(rt::Registry& r) {
     r.add<obj_gameender>();
     r.add<obj_vapor>();
     r.add<obj_heartmove_new>();
+    r.add<obj_vill_battle>();
 }
 
 }  // namespace qm

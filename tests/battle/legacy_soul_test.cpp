@@ -1,7 +1,9 @@
 // The earlier soul: free inside the box's edges, on its rows, columns and
-// grid, and every bullet costing 2 to 4 HP.
+// grid, and every bullet costing 2 to 4 HP; Vill, the older battle's mole.
 #include "battle/bullets.h"
 #include "battle/legacy_soul.h"
+#include "battle/legacy_vill.h"
+#include "core/writer_link.h"
 #include "tests/battle/fixture.h"
 
 namespace battle_test {
@@ -64,6 +66,33 @@ TEST_F(EarlierSoul, EveryBulletCostsTwoToFourAndIsGone) {
     EXPECT_TRUE(bullet->destroyed());
     EXPECT_GE(global.hp, 16);
     EXPECT_LE(global.hp, 18);
+}
+
+}  // namespace battle_test
+
+namespace battle_test {
+
+TEST_F(BattleTest, VillTeachesInHisBubbleAndHisFaceFollowsTheText) {
+    begin("Sadshroom");
+    while (qm::writer_exists()) {
+        qm::writer_destroy_all();
+        step();
+    }
+    auto* vill = rt::instance_create<qm::obj_vill_battle>(400, 160);
+    EXPECT_EQ(vill->hp, 80);
+    EXPECT_EQ(vill->def, 20);
+    auto* bubble = e.find(vill->bubble);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->visible);
+    step(2);
+    EXPECT_TRUE(qm::writer_exists());
+    EXPECT_TRUE(bubble->visible);
+    qm::global.faceemotion = 2;
+    step();
+    EXPECT_EQ(vill->image_index, 2);
+    qm::writer_destroy_all();
+    step(2);
+    EXPECT_FALSE(bubble->visible);
 }
 
 }  // namespace battle_test
