@@ -4,6 +4,7 @@
 
 #include "chapter1/levers.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/input_action.h"
 #include "dialogue/links.h"
 #include "overworld/player.h"
@@ -63,21 +64,16 @@ void obj_conveyor_belt::onDraw() {
 
 // ---------------------------------------------------------------- green lever
 
-void obj_green_lever::onCreate() { lever_look(*this, "spr_lever_colour"); }
-
-void obj_green_lever::fields(rt::Fields& f) { f("on", on)("dis", dis); }
-
 // Once the room stands, so that Kestrin and her talk point go whichever
 // order the room creates them in.
 void obj_green_lever::onRoomStart() {
     if (global.flag[8] != 2) return;
-    remove_all_named("obj_kestrin_7");
-    remove_all_named("obj_kestrinmines12");
+    remove_all_named({"obj_kestrin_7", "obj_kestrinmines12"});
     on = dis = 1;
 }
 
 void obj_green_lever::onStep() {
-    image_index = on + 4;
+    show(4);
     if (dis != 0 || global.flag[8] != 1 || battleStarting() || !keyboard_multicheck_pressed(0)) return;
     for (obj_conveyor_belt* b : rt::engine().all<obj_conveyor_belt>()) b->set_direction(b->direction() == 0 ? 180 : 0);
     on = on == 1 ? 0 : 1;
@@ -86,21 +82,17 @@ void obj_green_lever::onStep() {
 
 // ---------------------------------------------------------------- blue lever
 
-void obj_blue_lever2::onCreate() { lever_look(*this, "spr_lever_colour"); }
-
-void obj_blue_lever2::fields(rt::Fields& f) { f("on", on)("dis", dis); }
-
 void obj_blue_lever2::onRoomStart() {
     if (global.flag[8] == 2) on = dis = 1;
 }
 
 void obj_blue_lever2::onStep() {
-    if (dis == 0 && lever_reached(*this)) {
+    if (pulled()) {
         global.flag[8] = 2;
         on = dis = 1;
         play_sound("snd_win");
     }
-    image_index = on + 2;
+    show(2);
 }
 
 // ---------------------------------------------------------------- Kestrin's explanation

@@ -4,6 +4,7 @@
 // the island puts the blue lasers in front of the exit out for good.
 #pragma once
 
+#include "chapter1/levers.h"
 #include "runtime/fields.h"
 #include "runtime/object.h"
 #include "scenes/scene_sequencer.h"
@@ -23,25 +24,17 @@ public:
 };
 
 // The switch Kestrin works: any Confirm in the room reverses every belt.
-class obj_green_lever : public rt::GameObject {
-    RT_OBJECT(obj_green_lever, rt::GameObject)
+class obj_green_lever : public ColourLever {
+    RT_OBJECT(obj_green_lever, ColourLever)
 public:
-    double on = 0, dis = 0;
-
-    void onCreate() override;
-    void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
 };
 
 // The blue lever on the island, pulled from below.
-class obj_blue_lever2 : public rt::GameObject {
-    RT_OBJECT(obj_blue_lever2, rt::GameObject)
+class obj_blue_lever2 : public ColourLever {
+    RT_OBJECT(obj_blue_lever2, ColourLever)
 public:
-    double on = 0, dis = 0;
-
-    void onCreate() override;
-    void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
 };

@@ -1,11 +1,9 @@
 #include "chapter1/levers.h"
 
-#include <vector>
-
 #include "chapter1/lasers.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/input_action.h"
-#include "dialogue/links.h"
 #include "overworld/player.h"
 #include "overworld/sounds.h"
 #include "runtime/api.h"
@@ -19,10 +17,6 @@ bool lever_reached(const rt::GameObject& lever, bool faceUp) {
     return rt::instances_overlap_at(lever, lever.x, lever.y + 20 + global.sp, *p);
 }
 
-void remove_all_named(const char* type) {
-    for (rt::GameObject* o : std::vector(instances_named(type))) o->destroy();
-}
-
 bool laser_channel(double v) { return v >= 0 && v <= 2; }
 
 void lever_look(rt::GameObject& lever, const char* sprite) {
@@ -31,13 +25,15 @@ void lever_look(rt::GameObject& lever, const char* sprite) {
     lever.depth = kOnWallDepth;
 }
 
+void ColourLever::onCreate() { lever_look(*this, "spr_lever_colour"); }
+
+void ColourLever::fields(rt::Fields& f) { f("on", on)("dis", dis); }
+
 // ---------------------------------------------------------------- the laser door
 
 namespace {
 
-void openLaserDoor() {
-    remove_all_named("obj_plotwall");
-}
+void openLaserDoor() { remove_all_named({"obj_plotwall"}); }
 
 }  // namespace
 
@@ -48,8 +44,7 @@ void obj_lever::onCreate() { lever_look(*this, "spr_lever"); }
 void obj_lever::onRoomStart() {
     if (global.flag[3] != 1) return;
     openLaserDoor();
-    remove_all_named("obj_kestrin_3");
-    remove_all_named("obj_kestrinlasers");
+    remove_all_named({"obj_kestrin_3", "obj_kestrinlasers"});
 }
 
 void obj_lever::onStep() {
@@ -77,48 +72,42 @@ void obj_kestrinlasers::onCreate() {
 
 // ---------------------------------------------------------------- room_mines3
 
-void obj_colorful_lever::onCreate() { lever_look(*this, "spr_lever_colour"); }
-
-void obj_colorful_lever::fields(rt::Fields& f) { f("index", index, laser_channel)("on", on)("dis", dis); }
+void obj_colorful_lever::fields(rt::Fields& f) {
+    f("index", index, laser_channel);
+    ColourLever::fields(f);
+}
 
 // Once the whole room stands: the lasers' placement is known by then.
 void obj_colorful_lever::onRoomStart() {
     if (global.flag[4] != 2) return;
     for (obj_lasers* l : rt::engine().all<obj_lasers>()) l->on = 0;
     for (obj_colorful_lever* l : rt::engine().all<obj_colorful_lever>()) l->dis = 1;
-    remove_all_named("obj_varero_1");
-    remove_all_named("obj_vareroblock");
+    remove_all_named({"obj_varero_1", "obj_vareroblock"});
 }
 
 void obj_colorful_lever::onStep() {
-    if (dis == 0 && lever_reached(*this)) {
+    if (pulled()) {
         lasers_set(index, -1);
         on = on == 1 ? 0 : 1;
         play_sound("snd_noise");
     }
-    image_index = on + 2 * index;
+    show(2 * index);
 }
 
 // ---------------------------------------------------------------- room_mines5a
 
-void obj_blue_lever::onCreate() { lever_look(*this, "spr_lever_colour"); }
-
-void obj_blue_lever::fields(rt::Fields& f) { f("on", on)("dis", dis); }
-
 void obj_blue_lever::onRoomStart() {
     if (global.flag[6] != 1) return;
     on = dis = 1;
-    remove_all_named("obj_varero_1");
-    remove_all_named("obj_kestrin_4");
-    remove_all_named("obj_vareroscooter");
+    remove_all_named({"obj_varero_1", "obj_kestrin_4", "obj_vareroscooter"});
 }
 
 void obj_blue_lever::onStep() {
-    if (dis == 0 && lever_reached(*this)) {
+    if (pulled()) {
         on = dis = 1;
         play_sound("snd_win");
     }
-    image_index = on + 2;
+    show(2);
 }
 
 void obj_blue_lever::onRoomEnd() {

@@ -16,8 +16,23 @@ constexpr double kOnWallDepth = 800000;
 
 // The reach test; `faceUp` also asks that the player faces the wall.
 bool lever_reached(const rt::GameObject& lever, bool faceUp = false);
-// Removes every instance of the type named `type`, whichever subsystem owns it.
-void remove_all_named(const char* type);
+
+// A coloured lever on the wall: `on` shows it pulled, `dis` that it can no
+// longer be pulled. Its frames come in pairs by colour, up and pulled.
+class ColourLever : public rt::GameObject {
+    RT_OBJECT(ColourLever, rt::GameObject)
+public:
+    double on = 0, dis = 0;
+
+    void onCreate() override;
+    void fields(rt::Fields& f) override;
+
+protected:
+    // Pulled this frame: still usable, reached from below with Confirm.
+    bool pulled() const { return dis == 0 && lever_reached(*this); }
+    // Up or pulled, in the colour whose pair starts at `first`.
+    void show(double first) { image_index = on + first; }
+};
 
 // The laser door's lever: pulled once, the door is open for good.
 class obj_lever : public rt::GameObject {
@@ -51,12 +66,11 @@ protected:
 // A lever of one colour channel in room_mines3: every pull toggles its
 // channel's lasers. Once room_mines4 has been entered the room's puzzle is
 // over: every laser dark, every lever disabled.
-class obj_colorful_lever : public rt::GameObject {
-    RT_OBJECT(obj_colorful_lever, rt::GameObject)
+class obj_colorful_lever : public ColourLever {
+    RT_OBJECT(obj_colorful_lever, ColourLever)
 public:
-    double index = 0, on = 0, dis = 0;
+    double index = 0;
 
-    void onCreate() override;
     void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
@@ -64,13 +78,9 @@ public:
 
 // The blue lever of room_mines5a: pulled, it darkens the blue lasers of
 // room_mines5 once the player leaves the room.
-class obj_blue_lever : public rt::GameObject {
-    RT_OBJECT(obj_blue_lever, rt::GameObject)
+class obj_blue_lever : public ColourLever {
+    RT_OBJECT(obj_blue_lever, ColourLever)
 public:
-    double on = 0, dis = 0;
-
-    void onCreate() override;
-    void fields(rt::Fields& f) override;
     void onRoomStart() override;
     void onStep() override;
     void onRoomEnd() override;

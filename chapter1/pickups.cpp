@@ -34,7 +34,7 @@ void PickupPicture::onStep() { scr_depth(*this); }
 // Once taken, the pickup and its picture go, also while its box is still open.
 void Pickup::onStep() {
     if (global.flag[flagId()] == 1) {
-        remove_all_named(pictureType());
+        remove_all_named({pictureType()});
         destroy();
         return;
     }

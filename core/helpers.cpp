@@ -1,6 +1,7 @@
 #include "core/helpers.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/globals.h"
 #include "runtime/api.h"
@@ -32,6 +33,15 @@ rt::GameObject* instance_named(const std::string& type) {
     for (rt::GameObject* o : rt::engine().all(*t))
         if (!o->destroyed()) return o;
     return nullptr;
+}
+
+void remove_all_named(std::initializer_list<const char*> types) {
+    for (const char* name : types) {
+        const rt::TypeInfo* t = rt::engine().registry.find(name);
+        if (!t) continue;
+        for (rt::GameObject* o : std::vector(rt::engine().all(*t)))
+            if (!o->destroyed()) o->destroy();
+    }
 }
 
 int font_named(std::string_view name) {

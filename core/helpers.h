@@ -1,6 +1,7 @@
 // Small scripts that objects of every subsystem call.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ std::string scr_addzero(std::string_view number);
 // The first live instance of the type named `type` (its descendants
 // included), for types of subsystems built later; null when there is none.
 rt::GameObject* instance_named(const std::string& type);
+// Removes every live instance of each type named, whichever subsystem owns it.
+void remove_all_named(std::initializer_list<const char*> types);
 // The number of a font by its name, for draw_set_font; font 0 when the
 // fonts list lacks it.
 int font_named(std::string_view name);

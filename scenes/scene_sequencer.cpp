@@ -139,15 +139,7 @@ void SceneSequencer::handOverBattle(const std::string& key) {
 
 void SceneSequencer::fadeToRoom(double speed, int room) { scr_roomfade(speed, "out", room, 0); }
 
-void SceneSequencer::removeAll(std::initializer_list<const char*> types) {
-    for (const char* name : types) {
-        const rt::TypeInfo* t = rt::engine().registry.find(name);
-        if (!t) continue;
-        const std::vector<rt::GameObject*> found = rt::engine().all(*t);
-        for (rt::GameObject* o : found)
-            if (!o->destroyed()) o->destroy();
-    }
-}
+void SceneSequencer::removeAll(std::initializer_list<const char*> types) { remove_all_named(types); }
 
 void SceneSequencer::writeSlotIni(const char* section, const char* key, double value) {
     rt::IniFile ini = rt::IniFile::open(rt::engine().files, slot_ini_name(global.filechoice));
