@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+# bot.py SCRIPT POLICY FROM TO [STEP]: probes the run every STEP frames and appends inputs
+import os, sys, math
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from probe import run
+KEY={0:'Right',90:'Up',180:'Left',270:'Down'}
+def insts(d,t): return [i for i in d['instances'] if i['type']==t]
+def soul(d):
+    s=insts(d,'obj_heartmove'); return s[0] if s else None
+def shield(d, bullets):
+    s=soul(d)
+    if not s: return []
+    best=None
+    for b in bullets:
+        dist=math.hypot(b['x']-s['x'],b['y']-s['y'])
+        if best is None or dist<best[0]: best=(dist,b)
+    if not best: return []
+    want=best[1]['fields'].get('blockdir')
+    if want is None: return []
+    if s['fields'].get('nextdir')!=want: return [('press',KEY[int(want)])]
+    return []
+def rockets(d): return shield(d, insts(d,'obj_gary_rocket'))
+def follow(d, target_x, dead=4, step=3):
+    s=soul(d)
+    if not s or target_x is None: return []
+    dx=target_x-s['x']
+    if dx>dead: return [('hold',f'Right {step}')]
+    if dx<-dead: return [('hold',f'Left {step}')]
+    return []
+def paddle(d):
+    sh=insts(d,'obj_arc_ade_shard')
+    return follow(d, sh[0]['x'] if sh else None)
+def spear(d):
+    sp=insts(d,'obj_wusoldier_spear')
+    if not sp: return []
+    f=sp[0]['fields']; tx=f.get('x1', sp[0]['x'])
+    return follow(d, tx)
+def bombs(d):
+    s=soul(d); bs=insts(d,'obj_minibomb')
+    if not s or not bs: return []
+    b=min(bs,key=lambda b: abs(b['x']-320))
+    out=[('hold', ('Left' if b['x']<320 else 'Right')+' 3')]
+    dy=b['y']-s['y']
+    if dy>3: out.append(('hold','Down 3'))
+    elif dy<-3: out.append(('hold','Up 3'))
+    return out
+POL={'rockets':rockets,'paddle':paddle,'spear':spear,'bombs':bombs}
+if __name__=='__main__':
+    script,pol,a,b=sys.argv[1],sys.argv[2],int(sys.argv[3]),int(sys.argv[4]); step=int(sys.argv[5]) if len(sys.argv)>5 else 3
+    f=a
+    while f<b:
+        d,_=run(script,f)
+        acts=POL[pol](d)
+        if acts:
+            with open(script,'a') as fh:
+                for k,key in acts: fh.write(f"{f+1} {k} {key}\n")
+            print(f, acts, 'hp', d['globals']['hp'], flush=True)
+        f+=step
+    d,_=run(script,b); print('end hp',d['globals']['hp'])
