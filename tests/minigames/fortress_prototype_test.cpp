@@ -67,6 +67,14 @@ TEST_F(Prototype, APlatformCarriesTheHeartThatStandsOnIt) {
     EXPECT_NEAR(heart().bbox().bottom, p->bbox_top(), 1);
 }
 
+TEST_F(Prototype, AHeartInsideAPlatformIsLiftedTwoAFrame) {
+    build(40, 280, {{"obj_fc_platform", 30, 286, {{"width", "40"}, {"height", "6"}}}});
+    heart().y = 283;  // inside the platform's top
+    const double y0 = heart().y;
+    step();
+    EXPECT_LE(heart().y, y0 - 2 + 0.5 + 1e-9);
+}
+
 TEST_F(Prototype, ASpikeSendsTheHeartBackAndTheRestingPlatformWaitsThirtyFrames) {
     build(40, 280, {{"obj_fc_spike", 80, 292}, {"obj_fc_platform2", 100, 250,
                      {{"width", "30"}, {"height", "6"}, {"point[1][1]", "200"}}}});
