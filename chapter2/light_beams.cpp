@@ -102,7 +102,8 @@ void obj_lightstart::bend() {
     static constexpr double kOdd[] = {kDown, kLeft, kUp, kRight};
     for (const obj_mirror* m : rt::engine().all<obj_mirror>()) {
         if (!at(headX(), headY(), *m, 10, 9)) continue;
-        turn((m->frame() % 2 == 0 ? kEven : kOdd)[int(heading)]);
+        const double* turns = m->frame() % 2 == 0 ? kEven : kOdd;
+        turn(turns[int(heading)]);
         return;
     }
 }

@@ -47,9 +47,9 @@ TEST_F(BattleTest, TheGameEnderTauntsThenEnds) {
 
 TEST_F(BattleTest, EarlierDustLivesOnlyOverACloudAndDriftsUp) {
     begin("Sadshroom");
-    auto* alone = rt::instance_create<qm::obj_vapor>(5, 5);
+    const int alone = rt::instance_create<qm::obj_vapor>(5, 5)->id;  // looked up by id: freed once gone
     step();
-    EXPECT_TRUE(alone->destroyed());
+    EXPECT_EQ(e.find(alone), nullptr);
     qm::create_vaporizer(320, 160, rt::sprite_find("spr_pixwht"));
     auto* grain = rt::instance_create<qm::obj_vapor>(320, 160);
     grain->drift = 1;
@@ -58,8 +58,9 @@ TEST_F(BattleTest, EarlierDustLivesOnlyOverACloudAndDriftsUp) {
     EXPECT_EQ(grain->x, 321);
     EXPECT_EQ(grain->y, 158);
     EXPECT_NEAR(grain->image_alpha, 0.95, 1e-9);
+    const int id = grain->id;
     step(20);
-    EXPECT_TRUE(grain->destroyed());
+    EXPECT_EQ(e.find(id), nullptr);
 }
 
 }  // namespace battle_test
