@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/room_table.h"
+#include "dialogue/legacy_text_styles.h"
 #include "dialogue/legacy_writers.h"
 #include "tests/dialogue/fixture.h"
 
@@ -35,4 +36,16 @@ TEST_F(DialogueTest, TheInstantWriterShowsItsPageWholeAndTheRewriteEndsTheOthers
     global.msg[2] = "%%%";
     auto* unfinished = rt::instance_create<OBJ_NOMSCWRITER>(0, 0);
     EXPECT_EQ(unfinished->mystring, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(DialogueTest, TheOlderStyleTableWrapsItsFirstRowAtTheRoomsWidth) {
+    enter(room_mines1);
+    OBJ_WRITER* w = open({"* page/%"}, 5, 40, 100);
+    SCR_TEXTTYPEs(*w, 1);
+    EXPECT_EQ(global.typer, 1);
+    EXPECT_EQ(w->myfont, 5);
+    EXPECT_EQ(w->writingxend, rt::room_width() - 40);
+    const double before = w->myfont;
+    SCR_TEXTTYPEs(*w, 4.5);  // a row it lacks changes nothing but the typer
+    EXPECT_EQ(w->myfont, before);
 }
