@@ -7,11 +7,13 @@
 #include "chapter2/circus_arrival.h"
 #include "chapter2/circus_guides.h"
 #include "chapter2/circus_props.h"
+#include "chapter2/credits.h"
 #include "chapter2/dock.h"
 #include "chapter2/face_puzzle.h"
 #include "chapter2/face_skip.h"
 #include "chapter2/first_tent.h"
 #include "chapter2/fisher.h"
+#include "chapter2/forest_end.h"
 #include "chapter2/gag_props.h"
 #include "chapter2/gags.h"
 #include "chapter2/guide.h"
@@ -24,6 +26,8 @@
 #include "chapter2/parting.h"
 #include "chapter2/puzzle_ghost.h"
 #include "chapter2/second_bullies.h"
+#include "chapter2/stage_boss.h"
+#include "chapter2/stage_lights.h"
 
 // Each family's header is included here, and each type added once below,
 // in the family's own group.
@@ -106,6 +110,14 @@ void register_chapter2_types(rt::Registry& r) {
     r.add<obj_puzzlezavovo_3>();
 
     // The circus stage, the end of the chapter, the interludes and the credits.
+    r.add<obj_stagelight>();
+    r.add<obj_stagelights>();
+    r.add<obj_realzavovo>();
+    r.add<obj_rurazevudude_boss>();
+    r.add<obj_forestend>();
+    r.add<obj_bramkin>();
+    r.add<obj_title_demo>();
+    r.add<obj_creditssoul>();
 }
 
 }  // namespace qm

@@ -33,7 +33,7 @@ QM_ROOMS(QM_ROOM_CONSTANT)
 // room must have one, or the game does not start; take a room off this list
 // when its file is written.
 constexpr int kRoomsWithoutFile[] = {
-    ROOM_WENKHOUSE, room_rayshouse, room_chaptercredits, room_laptop_bad,
+    ROOM_WENKHOUSE, room_rayshouse, room_laptop_bad,
 };
 
 // Adds every room of the table to the engine as an empty room with its name;

@@ -12,6 +12,7 @@
 #include "chapter1/register.h"
 #include "chapter1/texts.h"
 #include "chapter2/circus_texts.h"
+#include "chapter2/end_texts.h"
 #include "chapter2/forest_texts.h"
 #include "chapter2/puzzle_texts.h"
 #include "chapter2/register.h"
@@ -52,6 +53,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     if (!load_scene_texts(dataDir + "/text/chapter2_forest.txt", chapter2_forest_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter2_puzzles.txt", chapter2_puzzle_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/minigames.txt", minigame_texts(), error)) return false;
+    if (!load_scene_texts(dataDir + "/text/chapter2_end.txt", chapter2_end_texts(), error)) return false;
     return e.loadRoomFiles(dataDir + "/rooms", error);
 }
 
