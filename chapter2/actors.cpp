@@ -28,8 +28,9 @@ void actor_pose(const char* type, const char* sprite, double speed) {
     o->image_speed = speed;
 }
 
-void actor_set(const char* type, const char* field, const char* value) {
-    if (rt::GameObject* o = actor(type)) o->setField(field, value);
+bool actor_set(const char* type, const char* field, const char* value) {
+    rt::GameObject* o = actor(type);
+    return o && o->setField(field, value);
 }
 
 }  // namespace qm

@@ -15,6 +15,7 @@ void actor_dirs(const char* type, double dirs);
 void actor_face(const char* type, double direction);
 // Shows `sprite` (unknown names change nothing) animated at `speed`.
 void actor_pose(const char* type, const char* sprite, double speed);
-void actor_set(const char* type, const char* field, const char* value);
+// Sets a field by its text; false when there is no actor or it refuses.
+bool actor_set(const char* type, const char* field, const char* value);
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "runtime/api.h"
 #include "runtime/files.h"
 #include "scenes/scene_texts.h"
+#include "shell/fades.h"
 #include "shell/saves.h"
 
 namespace qm {
@@ -101,7 +102,14 @@ void obj_forestend::farewell(int a) {
         case 2: global.move = 0; talk("end.thrilled", kGuideVoice, BoxAt::Bottom); next(3); break;
         case 3: actor_pose(kGuide, "spr_zavovo_sfront", 0); next(4, 30); break;
         case 4: global.move = 0; talk("end.farewell", kGuideVoice, BoxAt::Bottom); next(5); break;
-        case 5: global.move = 0; fadeToRoom(0.025, room_rayshouse); act = 6; break;
+        case 5: global.move = 0; fadeToRoom(0.025, room_rayshouse); next(6); break;
+        case 6:
+            // The fade changes the room; should it be gone first, go on all the same.
+            if (rt::instance_exists<obj_fadeout>())
+                alarm[0] = 1;
+            else
+                rt::room_goto(room_rayshouse);
+            break;
         default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "chapter2/boats.h"
 #include "chapter2/bullies.h"
 #include "chapter2/bully_meeting.h"
+#include "chapter2/camera_zoom.h"
 #include "chapter2/circus_arrival.h"
 #include "chapter2/circus_guides.h"
 #include "chapter2/circus_props.h"
@@ -20,12 +21,15 @@
 #include "chapter2/guide_meeting.h"
 #include "chapter2/ice_blocks.h"
 #include "chapter2/ice_lasers.h"
+#include "chapter2/interlude_actors.h"
 #include "chapter2/lake_ambush.h"
 #include "chapter2/lake_props.h"
 #include "chapter2/light_beams.h"
 #include "chapter2/parting.h"
 #include "chapter2/puzzle_ghost.h"
+#include "chapter2/rays_house.h"
 #include "chapter2/second_bullies.h"
+#include "chapter2/skeleton_house.h"
 #include "chapter2/stage_boss.h"
 #include "chapter2/stage_lights.h"
 
@@ -116,6 +120,14 @@ void register_chapter2_types(rt::Registry& r) {
     r.add<obj_rurazevudude_boss>();
     r.add<obj_forestend>();
     r.add<obj_bramkin>();
+    r.add<obj_dorrick>();
+    r.add<OBJ_WENK>();
+    r.add<obj_dorrickhouse_kestrin>();
+    r.add<obj_rayskestrin>();
+    r.add<obj_ray>();
+    r.add<obj_camerazoom>();
+    r.add<obj_dorrickhouse>();
+    r.add<obj_rayshouse>();
     r.add<obj_title_demo>();
     r.add<obj_creditssoul>();
 }

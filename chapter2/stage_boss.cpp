@@ -269,7 +269,7 @@ void obj_rurazevudude_boss::aftermath(int a) {
             scr_camera_set_player();
             global.move = 1;
             global.flag[26] = 2;
-            actor_set(kGuide, "fade", "out");
+            if (!actor_set(kGuide, "fade", "out")) actor_set(kGuide, "fade", "-1");  // a guide that fades by number
             removeAll({"obj_plotwall"});
             destroy();
             break;

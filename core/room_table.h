@@ -2,6 +2,8 @@
 // constants (room_goto(room_area1)); saves store the index.
 #pragma once
 
+#include <array>
+
 namespace rt {
 class Engine;
 }
@@ -29,12 +31,10 @@ namespace qm {
 QM_ROOMS(QM_ROOM_CONSTANT)
 #undef QM_ROOM_CONSTANT
 
-// The rooms of the table that have no file in data/rooms/ yet. Every other
-// room must have one, or the game does not start; take a room off this list
-// when its file is written.
-constexpr int kRoomsWithoutFile[] = {
-    ROOM_WENKHOUSE, room_rayshouse, room_laptop_bad,
-};
+// The rooms of the table that have no file in data/rooms/ yet (none now).
+// Every other room must have one, or the game does not start; a room added
+// to the table before its file is listed here until the file is written.
+constexpr std::array<int, 0> kRoomsWithoutFile{};
 
 // Adds every room of the table to the engine as an empty room with its name;
 // the room files of data/rooms/ and the rooms' creation code fill them later.

@@ -89,7 +89,8 @@ void SceneSequencer::say() {
     const bool top = boxOnTop();
     const double vx = rt::view_xview(), vy = rt::view_yview();
     for (const std::string& face : portraits) rt::engine().createByName(face, vx + 30, vy + (top ? 20 : 175));
-    writer_create(vx + (portraits.empty() ? 0 : 60), vy + (top ? 0 : 155));
+    const bool beside = !portraits.empty() && writerBesidePortraits;
+    writer_create(vx + (beside ? 60 : 0), vy + (top ? 0 : 155));
 }
 
 void SceneSequencer::setPages(std::string_view text) { setPageList(scene_text(text)); }

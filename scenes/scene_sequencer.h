@@ -75,6 +75,9 @@ protected:
     BoxAt box = BoxAt::AwayFromPlayer;
     std::vector<std::string> portraits;  // portrait types created beside the box
     bool copyAllPages = false;           // say copies all 99 entries, not up to "%%%"
+    // The writer starts 60 px in beside the portraits; false: at the box's
+    // left end, for the text styles that leave the portrait's room themselves.
+    bool writerBesidePortraits = true;
 
     // ---- the steps an act uses
     // Fills msg with "%%%" and then with the pages of a scene text.
