@@ -38,6 +38,7 @@ void jumpscare() {
 void obj_forestend::onCreate() {
     SceneSequencer::onCreate();
     typer = kGuideVoice;
+    writerBesidePortraits = false;  // the flower's style leaves his portrait's room itself
 }
 
 void obj_forestend::onStep() {
