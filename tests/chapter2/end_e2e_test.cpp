@@ -21,7 +21,7 @@ TEST(EndToEnd, TheStageShowGoesIntoTheTwoGhostBattle) {
 }
 
 TEST(EndToEnd, TheKillingRouteEndsFromTheForestsEndInTheCredits) {
-    GameRun run = run_game(1600, "room_forestend", walk_and_page("Up 45", 1500),
+    GameRun run = run_game(1600, "room_forestend", walk_and_page("Up 60", 1500),
                            {"--set", "nextpos=B", "--set", "genocide=1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.dump["room"], "room_chaptercredits");

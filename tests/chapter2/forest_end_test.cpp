@@ -14,7 +14,7 @@ using qm::global;
 class ForestEnd : public EndTest {
 protected:
     void walkIntoTheEnd() {
-        placePlayer(140, 180, 90);  // the feet in the band across the path
+        placePlayer(140, 300, 90);  // the feet in the band across the path
         step(2);
     }
 };
