@@ -50,5 +50,19 @@ TEST_F(ForestEnd, TheVoiceKnowsOfADeathAndTheFlowerCutsToTheCredits) {
     }
 }
 
+// Without the guide, and with the fade gone before it changed the room,
+// the farewell still ends in Vuz's house.
+TEST_F(ForestEnd, TheFarewellGoesOnWithoutItsGuideOrItsFade) {
+    enter(qm::room_forestend, "B", 90);
+    for (rt::GameObject* g : instances_of("obj_zavovo_1")) g->destroy();
+    walkIntoTheEnd();
+    auto boxes = pageUntil([] {
+        for (rt::GameObject* f : instances_of("obj_fadeout")) f->destroy();
+        return rt::room() == qm::room_rayshouse;
+    });
+    EXPECT_EQ(boxes, (std::vector<int>{1, 3, 17}));
+    EXPECT_EQ(rt::room(), qm::room_rayshouse);
+}
+
 }  // namespace
 }  // namespace ch2_test

@@ -48,6 +48,20 @@ TEST_F(StageShow, TheNormalRouteLightsTheShowThenGoesBlackIntoTheTwoGhostBattle)
     EXPECT_EQ(rt::instance_first<qm::obj_blindness>()->abyss, 1);
 }
 
+// A show whose bullies and guide are gone still comes to its battle.
+TEST_F(StageShow, TheShowGoesOnWithoutItsActors) {
+    for (double route : {0, 1}) {
+        SCOPED_TRACE(route);
+        global.genocide = route;
+        enter(qm::room_circusstage, "A", 0);
+        for (const char* type : {"obj_ruraze_1", "obj_vudude_1", "obj_puzzlezavovo"})
+            for (rt::GameObject* o : instances_of(type)) o->destroy();
+        walkIntoTheShow();
+        pageUntil(battleWarned);
+        EXPECT_EQ(global.battlename, route == 1 ? "斯密祈" : "比利特雷弗");
+    }
+}
+
 TEST_F(StageShow, BackFromTheBattleTheGuideSpeaksUpAndTheStageIsDoneForGood) {
     global.flag[26] = 1;
     enter(qm::room_circusstage, "A", 0, false);
