@@ -97,6 +97,7 @@ void obj_title_demo::onDraw() {
 }
 
 void obj_creditssoul::onCreate() {
+    sprite_index = rt::sprite_find("spr_creditssoul");
     image_index = 0;
     image_speed = 0;
     image_alpha = 0;

@@ -28,6 +28,7 @@ TEST_F(EndTest, TheCreditsRiseEverSlowerAndNothingLeavesThem) {
     EXPECT_NEAR(title->y, -555, 1);
     step(200);
     EXPECT_EQ(soul->image_alpha, 1);
+    EXPECT_EQ(soul->sprite_index, rt::sprite_find("spr_creditssoul"));
     for (int key : {kZ, kX, kC}) press(key);
     step(1000);
     EXPECT_EQ(rt::room(), qm::room_chaptercredits);
