@@ -62,8 +62,9 @@ TEST_F(EarlierSoul, EveryBulletCostsTwoToFourAndIsGone) {
     global.hp = 20;
     auto* bullet = rt::instance_create<qm::par_attack>(s->x, s->y);
     bullet->sprite_index = rt::sprite_find("spr_pellet");
+    const int id = bullet->id;
     step();
-    EXPECT_TRUE(bullet->destroyed());
+    EXPECT_EQ(rt::engine().find(id), nullptr);  // removed by its hit
     EXPECT_GE(global.hp, 16);
     EXPECT_LE(global.hp, 18);
 }

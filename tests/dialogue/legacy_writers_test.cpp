@@ -25,8 +25,9 @@ TEST_F(DialogueTest, TheInstantWriterShowsItsPageWholeAndTheRewriteEndsTheOthers
     EXPECT_EQ(insta->x, 40);
     EXPECT_EQ(insta->y, 250);
     EXPECT_EQ(insta->stringpos, insta->pageLength());
+    const int oldId = old->id;
     step(2);
-    EXPECT_TRUE(old->destroyed());
+    EXPECT_EQ(rt::engine().find(oldId), nullptr);
     confirm();
     step(3);
     EXPECT_FALSE(insta->destroyed());  // no keys reach it

@@ -28,11 +28,11 @@ protected:
 }  // namespace
 
 TEST_F(Screens, TheNewWhiteCoverEndsOnceFullyWhite) {
-    auto* cover = rt::instance_create<obj_whitefader_new>(0, 0);
+    const int cover = rt::instance_create<obj_whitefader_new>(0, 0)->id;
     step(124);
-    EXPECT_FALSE(cover->destroyed());
+    EXPECT_NE(rt::engine().find(cover), nullptr);
     step(2);
-    EXPECT_TRUE(cover->destroyed());
+    EXPECT_EQ(rt::engine().find(cover), nullptr);
     auto* book = rt::instance_create<obj_introbook_forth>(0, 0);
     step(5);
     EXPECT_EQ(book->image_index, 1);
