@@ -58,6 +58,10 @@ const std::vector<Leg>& legs() {
          {{"Up", 60}, {nullptr, 2520}, {"Right", 20}, {"Up", 200}},
          {"room_forest6"},
          {16}},
+        {"the circus arrival", "room_forest10", " --set flag[27]=1 --set flag[13]=1 --set flag[16]=1 --set flag[15]=2",
+         {{nullptr, 1190}, {"Right", 20}, {"Up", 100}},
+         {"room_circustent1"},
+         {22}},
     };
     return l;
 }
