@@ -62,6 +62,10 @@ const std::vector<Leg>& legs() {
          {{nullptr, 1190}, {"Right", 20}, {"Up", 100}},
          {"room_circustent1"},
          {22}},
+        {"the boat ride", "room_forest14", " --set flag[27]=1 --set flag[13]=1 --set flag[16]=1 --set flag[15]=2",
+         {{nullptr, 1400}},
+         {"room_forest15"},
+         {25}},
     };
     return l;
 }
