@@ -40,7 +40,8 @@ void obj_dorrick::onStep() {
     stepWalk();
     scr_depth(*this);
     const bool talking = writer_exists();
-    sprite_index = rt::sprite_find((talking ? kDorrickTalking : kDorrickStanding)[quarter(direction())]);
+    const char* const* poses = talking ? kDorrickTalking : kDorrickStanding;
+    sprite_index = rt::sprite_find(poses[quarter(direction())]);
     if (!talking) return;
     if (const auto* face = rt::instance_first<obj_dorrface>())
         image_speed = face->image_speed;
