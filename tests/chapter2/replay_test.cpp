@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,25 +17,46 @@ namespace {
 struct Replay {
     const char* file;
     long frames;
-    double genocide, kills;  // the route the chapter-2 card chose
+    double genocide, kills;  // the route the chapter-2 card chose, and the forest's kills
+    const char* forestOutcome;  // how each forest battle ended, in order
 };
 
-TEST(Chapter2Replays, EachRouteReachesTheForestWithTheGuide) {
-    for (const Replay& r : {Replay{"chapter2-normal.in", 22400, 0, 0}, Replay{"chapter2-killing.in", 23850, 1, 9}}) {
+// The forest's battles in the order they were fought, "key:outcome" each.
+std::vector<std::string> forest_battles(const std::string& trace) {
+    std::vector<std::string> out;
+    std::ifstream in(trace);
+    bool forest = false;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json e = nlohmann::json::parse(line);
+        if (e["event"] == "room" && e["name"] == "room_forest1") forest = true;
+        if (forest && e["event"] == "battle" && e.contains("outcome"))
+            out.push_back(e["key"].get<std::string>() + ":" + e["outcome"].get<std::string>());
+    }
+    return out;
+}
+
+TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
+    for (const Replay& r : {Replay{"chapter2-normal.in", 23622, 0, 0, "spared"},
+                            Replay{"chapter2-killing.in", 25352, 1, 10, "won"}}) {
         SCOPED_TRACE(r.file);
         test_support::TempDir dir;
         const std::string cmd = std::string(QM_BINARY) + " --headless --seed 1 --frames " + std::to_string(r.frames) +
                                 " --input " + QM_SOURCE_DIR + "/tests/replays/" + r.file + " --save-dir " +
-                                dir.file("saves") + " --dump " + dir.file("dump.json") + " 2> " + dir.file("err.txt");
+                                dir.file("saves") + " --dump " + dir.file("dump.json") + " --trace " +
+                                dir.file("trace.jsonl") + " 2> " + dir.file("err.txt");
         ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.read("err.txt");
         std::ifstream d(dir.file("dump.json"));
         const nlohmann::json dump = nlohmann::json::parse(d);
         const nlohmann::json& g = dump["globals"];
-        EXPECT_EQ(dump["room"], "room_forest3");
+        EXPECT_EQ(dump["room"], "room_forest4");
         EXPECT_EQ(g["genocide"], r.genocide);
         EXPECT_EQ(g["kills"], r.kills);
         EXPECT_EQ(g["flag"][27], 1) << "the parting is over";
         EXPECT_EQ(g["flag"][13], 1) << "the guide was met";
+        EXPECT_EQ(g["flag"][457], 1) << "冰淇淋 was met";
+        EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
+        EXPECT_EQ(forest_battles(dir.file("trace.jsonl")),
+                  std::vector<std::string>{std::string("冰淇淋:") + r.forestOutcome});
         EXPECT_EQ(g["move"], 1);
     }
 }
