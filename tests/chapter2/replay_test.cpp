@@ -17,8 +17,10 @@ namespace {
 struct Replay {
     const char* file;
     long frames;
+    const char* room;
     double genocide, kills;  // the route the chapter-2 card chose, and the forest's kills
-    const char* forestOutcome;  // how each forest battle ended, in order
+    double beamSolved;       // room_forest4's mirrors
+    std::vector<std::string> battles;  // the forest's, "key:outcome" in order
 };
 
 // The forest's battles in the order they were fought, "key:outcome" each.
@@ -36,8 +38,11 @@ std::vector<std::string> forest_battles(const std::string& trace) {
 }
 
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
-    for (const Replay& r : {Replay{"chapter2-normal.in", 23622, 0, 0, "spared"},
-                            Replay{"chapter2-killing.in", 25352, 1, 10, "won"}}) {
+    const Replay replays[] = {
+        {"chapter2-normal.in", 24520, "room_forest5", 0, 0, 1, {"冰淇淋:spared", "雪宝:spared"}},
+        {"chapter2-killing.in", 25352, "room_forest4", 1, 10, 0, {"冰淇淋:won"}},
+    };
+    for (const Replay& r : replays) {
         SCOPED_TRACE(r.file);
         test_support::TempDir dir;
         const std::string cmd = std::string(QM_BINARY) + " --headless --seed 1 --frames " + std::to_string(r.frames) +
@@ -48,15 +53,15 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         std::ifstream d(dir.file("dump.json"));
         const nlohmann::json dump = nlohmann::json::parse(d);
         const nlohmann::json& g = dump["globals"];
-        EXPECT_EQ(dump["room"], "room_forest4");
+        EXPECT_EQ(dump["room"], r.room);
         EXPECT_EQ(g["genocide"], r.genocide);
         EXPECT_EQ(g["kills"], r.kills);
         EXPECT_EQ(g["flag"][27], 1) << "the parting is over";
         EXPECT_EQ(g["flag"][13], 1) << "the guide was met";
         EXPECT_EQ(g["flag"][457], 1) << "冰淇淋 was met";
         EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
-        EXPECT_EQ(forest_battles(dir.file("trace.jsonl")),
-                  std::vector<std::string>{std::string("冰淇淋:") + r.forestOutcome});
+        EXPECT_EQ(g["areapop"][1], r.beamSolved) << "the beam reaches the crystal";
+        EXPECT_EQ(forest_battles(dir.file("trace.jsonl")), r.battles);
         EXPECT_EQ(g["move"], 1);
     }
 }
