@@ -18,8 +18,7 @@ struct Replay {
     const char* file;
     long frames;
     const char* room;
-    double genocide, kills;  // the route the chapter-2 card chose, and the forest's kills
-    double beamSolved;       // room_forest4's mirrors
+    double genocide, kills;  // the route the chapter-2 card chose, and the kills so far
     std::vector<std::string> battles;  // the forest's, "key:outcome" in order
 };
 
@@ -39,8 +38,8 @@ std::vector<std::string> forest_battles(const std::string& trace) {
 
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
-        {"chapter2-normal.in", 24520, "room_forest5", 0, 0, 1, {"冰淇淋:spared", "雪宝:spared"}},
-        {"chapter2-killing.in", 25352, "room_forest4", 1, 10, 0, {"冰淇淋:won"}},
+        {"chapter2-normal.in", 24520, "room_forest5", 0, 0, {"冰淇淋:spared", "雪宝:spared"}},
+        {"chapter2-killing.in", 26660, "room_forest5", 1, 11, {"冰淇淋:won", "雪宝:won"}},
     };
     for (const Replay& r : replays) {
         SCOPED_TRACE(r.file);
@@ -60,7 +59,7 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         EXPECT_EQ(g["flag"][13], 1) << "the guide was met";
         EXPECT_EQ(g["flag"][457], 1) << "冰淇淋 was met";
         EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
-        EXPECT_EQ(g["areapop"][1], r.beamSolved) << "the beam reaches the crystal";
+        EXPECT_EQ(g["areapop"][1], 1) << "the beam reaches the crystal";
         EXPECT_EQ(forest_battles(dir.file("trace.jsonl")), r.battles);
         EXPECT_EQ(g["move"], 1);
     }
