@@ -9,6 +9,7 @@ namespace qm {
 namespace {
 
 constexpr const char* kWriter = "OBJ_WRITER";
+MessageTable nextTable = MessageTable::live;
 
 const std::vector<rt::GameObject*>& writers() {
     static const std::vector<rt::GameObject*> none;
@@ -18,11 +19,15 @@ const std::vector<rt::GameObject*>& writers() {
 
 }  // namespace
 
-rt::GameObject* writer_create(double x, double y) {
+rt::GameObject* writer_create(double x, double y, MessageTable table) {
+    nextTable = table;
     rt::GameObject* w = rt::engine().createByName(kWriter, x, y);
+    nextTable = MessageTable::live;
     if (!w && !rt::engine().registry.has(kWriter)) std::fprintf(stderr, "quillmoor: no text box type %s\n", kWriter);
     return w;
 }
+
+MessageTable writer_next_table() { return nextTable; }
 
 bool writer_exists() { return !writers().empty(); }
 

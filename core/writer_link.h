@@ -20,10 +20,16 @@ struct WriterLink {
     virtual void setBox(double box) = 0;
 };
 
+// Which message table a writer runs: the live one, or the older one that
+// only the older item use and phone calls open.
+enum class MessageTable { live, older };
+
 // Creates an OBJ_WRITER at (x, y) after the caller has set global.msc,
 // global.typer and global.msg; null (with a message on stderr) when no
 // writer type is registered.
-rt::GameObject* writer_create(double x, double y);
+rt::GameObject* writer_create(double x, double y, MessageTable table = MessageTable::live);
+// The table of the writer being created (read while it is built).
+MessageTable writer_next_table();
 bool writer_exists();
 // Every live writer that implements WriterLink.
 std::vector<WriterLink*> writer_links();

@@ -13,6 +13,7 @@ namespace qm {
 class OBJ_INSTAWRITER : public OBJ_WRITER {
     RT_OBJECT(OBJ_INSTAWRITER, OBJ_WRITER)
 public:
+    OBJ_INSTAWRITER() { messages = MessageTable::older; }
     void onCreate() override;
     void onAlarm(int) override {}
     void onStep() override {}

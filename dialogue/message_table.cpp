@@ -11,6 +11,11 @@ void write_pages(const std::vector<std::string>& pages, int from) {
     for (size_t i = 0; i < pages.size() && from + i < global.msg.size(); ++i) global.msg[long(from + i)] = pages[i];
 }
 
+void write_pages_ended(const std::vector<std::string>& pages) {
+    write_pages(pages);
+    if (pages.size() < global.msg.size()) global.msg[long(pages.size())] = "%%%";
+}
+
 void SCR_TEXT(OBJ_WRITER& w, double msc) {
     if (msc != std::floor(msc)) return;
     switch (int(msc)) {

@@ -22,6 +22,8 @@ void SCR_TEXT(OBJ_WRITER& w, double msc);
 
 // Writes `pages` into global.msg from entry `from` on.
 void write_pages(const std::vector<std::string>& pages, int from = 0);
+// Writes `pages` from entry 0 and ends the list after them.
+void write_pages_ended(const std::vector<std::string>& pages);
 
 // The messages, by family (messages_*.cpp).
 void message_save_saying();

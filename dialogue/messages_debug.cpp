@@ -28,9 +28,7 @@ const std::string& alternative(const char* name, size_t i) {
 }  // namespace
 
 void message_test_pages(double msc) {
-    const auto& pages = message_pages(msc == 1 ? "test.pages" : "test.battle");
-    write_pages(pages);
-    global.msg[long(pages.size())] = "%%%";
+    write_pages_ended(message_pages(msc == 1 ? "test.pages" : "test.battle"));
 }
 
 void message_hp_line() {

@@ -64,8 +64,11 @@ public:
     int my_choicer = rt::noone;
     double box = 1, box_dir = -1;
 
-    // ---- scratch of the message table
+    // ---- the message table it runs, and that table's scratch
+    MessageTable messages = writer_next_table();
     double doak = 0, noroom = 0, afford = 0;
+    // Lets the table this writer runs write message `msc` into global.msg.
+    void runMessages(double msc);
 
     // ---- the pen of the drawing pass
     double myx = 0, myy = 0;

@@ -7,6 +7,7 @@
 #include "core/input_action.h"
 #include "core/room_table.h"
 #include "dialogue/choicers.h"
+#include "dialogue/legacy_messages.h"
 #include "dialogue/message_table.h"
 #include "dialogue/text_styles.h"
 #include "dialogue/writer_hooks.h"
@@ -71,7 +72,7 @@ void OBJ_WRITER::onCreate() {
     stylewritingx = std::round(stylewritingx);
     writingy = std::round(writingy);
     penToOrigin();
-    SCR_TEXT(*this, global.msc);
+    runMessages(global.msc);
     mystring.clear();
     for (const std::string& p : pages_of(global.msg)) mystring.push_back(plain_apostrophes(p));
     if (!mystring.empty()) setPage(mystring[0], true);
@@ -239,9 +240,14 @@ void SCR_NEWLINE(OBJ_WRITER& w) {
     w.myy += w.vspacing;
 }
 
+void OBJ_WRITER::runMessages(double msc) {
+    if (messages == MessageTable::older) SCR_TEXTs(*this, msc);
+    else SCR_TEXT(*this, msc);
+}
+
 void scr_msgup(OBJ_WRITER& w) {
     global.msc += 1;
-    SCR_TEXT(w, global.msc);
+    w.runMessages(global.msc);
     w.reloadWith(pages_of(global.msg));
 }
 

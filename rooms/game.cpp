@@ -17,6 +17,7 @@
 #include "chapter2/puzzle_texts.h"
 #include "chapter2/register.h"
 #include "core/room_table.h"
+#include "dialogue/legacy_messages.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
 #include "minigames/register.h"
@@ -47,6 +48,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_minigame_types(e.registry);
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
+    if (!load_older_messages(dataDir + "/text/legacy_messages.txt", error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1.txt", chapter1_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1_puzzles.txt", chapter1_puzzle_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter2_circus.txt", chapter2_circus_texts(), error)) return false;

@@ -12,12 +12,12 @@ void scr_writetext(double id, const std::string& text, double portrait, double t
     if (text != "x") global.msg[0] = text;
     if (global.inbattle == 0) {
         global.typer = typer != 0 ? typer : 5;
-        writer_create(rt::view_xview(), rt::view_yview());
+        writer_create(rt::view_xview(), rt::view_yview(), MessageTable::older);
         return;
     }
     writer_destroy_all();
     global.typer = typer != 0 ? typer : 1;
-    writer_create(global.idealborder[0], global.idealborder[2]);
+    writer_create(global.idealborder[0], global.idealborder[2], MessageTable::older);
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/room_table.h"
+#include "dialogue/legacy_messages.h"
 #include "dialogue/message_texts.h"
 #include "dialogue/register.h"
 #include "shell/gamestart.h"
@@ -28,6 +29,7 @@ void DialogueTest::SetUp() {
     must(e.sounds.loadManifest(kData + "/sounds.manifest", error), error);
     must(e.sounds.loadManifest(kData + "/sounds/dialogue.manifest", error), error);
     must(qm::load_messages(kData + "/text/messages.txt", error), error);
+    must(qm::load_older_messages(kData + "/text/legacy_messages.txt", error), error);
     qm::register_rooms(e);
     qm::register_dialogue_types(e.registry);
     e.registry.add<obj_chest>();

@@ -1,0 +1,25 @@
+// SCR_TEXTs, the older message table, of the same form as SCR_TEXT: it runs
+// inside the writer that asked and writes its pages into global.msg from
+// entry 0. Only the older item use, its phone and the item rewrite open it.
+//   1, 2        test pages
+//   9, 10       the older battle menu's item rows: slots 1-4, then 5-8
+//   11          the healing line (9990 HP and more counts as maxed out)
+//   14          the flee line, in English
+//   1501-1507   the phone calls
+//   9999        the debug reader of "testlines.txt", as the live one
+// Its words are in data/text/legacy_messages.txt. An id without a message
+// leaves global.msg as it is.
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+class OBJ_WRITER;
+
+void SCR_TEXTs(OBJ_WRITER& w, double msc);
+
+// Reads and checks the older table's words (the rules of load_messages).
+bool load_older_messages(const std::string& path, std::string& error);
+
+}  // namespace qm
