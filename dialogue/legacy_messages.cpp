@@ -19,11 +19,13 @@ constexpr size_t kItemColumn = 14;  // characters from one item of a row to the 
 
 const TextNeed kNeeded[] = {
     {"test.pages", 2}, {"test.battle", 1},
-    {"items.row", 1},
+    {"items.row", 1}, {"monster.row", 1},
     {"hp.regained", 1}, {"hp.maxed", 1},
     {"flee.lines", 3},
     {"phone.1501", 2}, {"phone.1502", 2}, {"phone.1503", 2}, {"phone.1504", 2},
     {"phone.1505", 2}, {"phone.1506", 1}, {"phone.1507", 1},
+    {"battle.3002", 1}, {"battle.3003", 1}, {"battle.3004", 1},
+    {"battle.3005", 1}, {"battle.3006", 1}, {"battle.3007", 1},
 };
 
 TextMap& texts() {
@@ -64,6 +66,17 @@ void item_rows(int first) {
     global.msg[1] = "%%%";
 }
 
+// The monsters of the battle, one a line; empty entries are left out.
+void monster_rows() {
+    std::string text;
+    for (long i = 0; i < long(global.monstername.size()); ++i) {
+        if (global.monstername[i].empty()) continue;
+        text += (text.empty() ? "" : "&") + fill_field(line("monster.row"), "{monster}", global.monstername[i]);
+    }
+    global.msg[0] = text;
+    global.msg[1] = "%%%";
+}
+
 void hp_line() {
     const double hp = global.item[8];  // the healing script's scratch
     global.msg[0] += hp >= kMaxedOut ? line("hp.maxed") : fill_field(line("hp.regained"), "{hp}", string_num(hp));
@@ -81,6 +94,7 @@ void SCR_TEXTs(OBJ_WRITER&, double msc) {
     const int id = int(msc);
     switch (id) {
         case 1: case 2: write_pages_ended(pages(id == 1 ? "test.pages" : "test.battle")); break;
+        case 3: monster_rows(); break;
         case 9: item_rows(0); break;
         case 10: item_rows(4); break;
         case 11: hp_line(); break;
@@ -88,6 +102,7 @@ void SCR_TEXTs(OBJ_WRITER&, double msc) {
         case 9999: message_testlines(); break;
         default:
             if (id >= 1501 && id <= 1507) write_pages_ended(pages("phone." + std::to_string(id)));
+            if (id >= 3002 && id <= 3007) write_pages_ended(pages("battle." + std::to_string(id)));
             break;
     }
 }

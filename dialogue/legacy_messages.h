@@ -2,12 +2,14 @@
 // inside the writer that asked and writes its pages into global.msg from
 // entry 0. Only the older item use, its phone and the item rewrite open it.
 //   1, 2        test pages
+//   3           the older battle menu's monster rows
 //   9, 10       the older battle menu's item rows: slots 1-4, then 5-8
 //   11          the healing line (9990 HP and more counts as maxed out)
 //   14          the flee line, in English
 //   1501-1507   the phone calls
+//   3002-3007   battle opening lines
 //   9999        the debug reader of "testlines.txt", as the live one
-// Its words are in data/text/legacy_messages.txt. An id without a message
+// Its words are in data/text/legacy_messages.txt; {monster} is filled in too. An id without a message
 // leaves global.msg as it is.
 #pragma once
 

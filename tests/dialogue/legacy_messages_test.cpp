@@ -20,18 +20,23 @@ TEST_F(DialogueTest, TheOlderTableWritesItsOwnPages) {
     global.itemname[1] = "Candy";
     global.itemname[2] = "Tea";
     global.itemname[5] = "Rock";
+    global.monstername[0] = "Hat";
+    global.monstername[1] = "";
+    global.monstername[2] = "Worm";
     struct Case {
         double msc;
         double healed;
         std::vector<std::string> pages;  // up to the list's end
     };
     const Case cases[] = {
+        {3, 0, {"* Hat&* Worm"}},
         {9, 0, {"* Pie         * Candy&* Tea"}},
         {10, 0, {"* Rock"}},
         {11, 20, {"* You ate it.&* You recovered 20 HP!/%"}},
         {11, 999, {"* You ate it.&* You recovered 999 HP!/%"}},  // the older limit is higher
         {11, 9990, {"* You ate it.&* Your HP was maxed out./%"}},
         {1507, 0, {"* It's only static./%"}},
+        {3003, 0, {"* A hat and a worm draw near!/%"}},
     };
     for (const Case& c : cases) {
         global.msg[0] = "* You ate it.";
