@@ -38,8 +38,8 @@ std::vector<std::string> forest_battles(const std::string& trace) {
 
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
-        {"chapter2-normal.in", 24520, "room_forest5", 0, 0, {"冰淇淋:spared", "雪宝:spared"}},
-        {"chapter2-killing.in", 26660, "room_forest5", 1, 11, {"冰淇淋:won", "雪宝:won"}},
+        {"chapter2-normal.in", 25528, "room_forest6", 0, 0, {"冰淇淋:spared", "雪宝:spared"}},
+        {"chapter2-killing.in", 27718, "room_forest6", 1, 11, {"冰淇淋:won", "雪宝:won"}},
     };
     for (const Replay& r : replays) {
         SCOPED_TRACE(r.file);
@@ -57,6 +57,7 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         EXPECT_EQ(g["kills"], r.kills);
         EXPECT_EQ(g["flag"][27], 1) << "the parting is over";
         EXPECT_EQ(g["flag"][13], 1) << "the guide was met";
+        EXPECT_EQ(g["flag"][16], 1) << "the bullies were met";
         EXPECT_EQ(g["flag"][457], 1) << "冰淇淋 was met";
         EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
         EXPECT_EQ(g["areapop"][1], 1) << "the beam reaches the crystal";
