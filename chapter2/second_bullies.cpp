@@ -55,7 +55,7 @@ void obj_rurazevudude_second::onCreate() {
     touchAlarm = global.genocide == 1 ? 1 : 0;
     typer = 5;
     // The scene is ahead: the player arrives before its trigger.
-    if (global.flag[24] == 0) global.nextpos = "C";
+    if (global.flag[24] == 0) global.nextpos.assign(1, 'C');  // not = "C": GCC 12 at -O3 warns falsely
 }
 
 void obj_rurazevudude_second::onVisitStart() {

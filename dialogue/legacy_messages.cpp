@@ -71,7 +71,9 @@ void monster_rows() {
     std::string text;
     for (long i = 0; i < long(global.monstername.size()); ++i) {
         if (global.monstername[i].empty()) continue;
-        text += (text.empty() ? "" : "&") + fill_field(line("monster.row"), "{monster}", global.monstername[i]);
+        // Appended in two steps: GCC 12 at -O3 warns falsely on "literal" + temporary.
+        if (!text.empty()) text += '&';
+        text += fill_field(line("monster.row"), "{monster}", global.monstername[i]);
     }
     global.msg[0] = text;
     global.msg[1] = "%%%";
@@ -101,8 +103,8 @@ void SCR_TEXTs(OBJ_WRITER&, double msc) {
         case 14: flee_line(); break;
         case 9999: message_testlines(); break;
         default:
-            if (id >= 1501 && id <= 1507) write_pages_ended(pages("phone." + std::to_string(id)));
-            if (id >= 3002 && id <= 3007) write_pages_ended(pages("battle." + std::to_string(id)));
+            if (id >= 1501 && id <= 1507) write_pages_ended(pages(std::string("phone.").append(std::to_string(id))));
+            if (id >= 3002 && id <= 3007) write_pages_ended(pages(std::string("battle.").append(std::to_string(id))));
             break;
     }
 }

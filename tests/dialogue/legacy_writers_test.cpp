@@ -32,9 +32,10 @@ TEST_F(DialogueTest, TheInstantWriterShowsItsPageWholeAndTheRewriteEndsTheOthers
     step(3);
     EXPECT_FALSE(insta->destroyed());  // no keys reach it
 
-    global.msg[0] = "a";
-    global.msg[1] = "b";
-    global.msg[2] = "%%%";
+    // Built, not assigned from literals: GCC 12 at -O3 warns falsely on the short copies.
+    global.msg[0] = std::string(1, 'a');
+    global.msg[1] = std::string(1, 'b');
+    global.msg[2] = std::string(3, '%');
     auto* unfinished = rt::instance_create<OBJ_NOMSCWRITER>(0, 0);
     EXPECT_EQ(unfinished->mystring, (std::vector<std::string>{"a", "b"}));
 }
