@@ -3,15 +3,13 @@
 // battle, the first save point and on; each is checked where it ends.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/replay_run.h"
 
 namespace {
 
@@ -51,13 +49,9 @@ TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
     for (const Replay& r : kReplays) {
         SCOPED_TRACE(r.file);
         test_support::TempDir dir;
-        const std::string cmd = std::string(QM_BINARY) + " --headless --seed 1 --frames " + std::to_string(r.frames) +
-                                " --input " + QM_SOURCE_DIR + "/tests/replays/" + r.file + " --save-dir " +
-                                dir.file("saves") + " --dump " + dir.file("dump.json") + " --trace " +
-                                dir.file("trace.jsonl") + " 2> " + dir.file("err.txt");
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.read("err.txt");
-        std::ifstream d(dir.file("dump.json"));
-        const nlohmann::json dump = nlohmann::json::parse(d);
+        const test_support::ReplayRun run = test_support::play_replay(r.file, r.frames, dir);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const nlohmann::json& dump = run.dump;
         const nlohmann::json& g = dump["globals"];
         EXPECT_EQ(dump["room"], "room_tundra1");
         for (const auto& [f, v] : kEndFlags) EXPECT_EQ(g["flag"][f], v) << "flag " << f;
@@ -69,9 +63,7 @@ TEST(Replays, EachRoadOfTheChapterEndsInItsState) {
         EXPECT_EQ(g["move"], 1);
         for (const nlohmann::json& o : dump["instances"])
             for (const char* type : kGone) EXPECT_NE(o["type"], type);
-        std::vector<nlohmann::json> trace;
-        std::ifstream t(dir.file("trace.jsonl"));
-        for (std::string line; std::getline(t, line);) trace.push_back(nlohmann::json::parse(line));
+        const std::vector<nlohmann::json>& trace = run.trace;
         bool saved = false, replied = false;
         for (const nlohmann::json& e : trace) {
             saved = saved || (e["event"] == "save" && e["file"] == "file00" && e["result"] == "written");

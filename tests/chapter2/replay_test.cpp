@@ -3,14 +3,12 @@
 // forest; each is checked where it ends.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/replay_run.h"
 
 namespace {
 
@@ -23,12 +21,10 @@ struct Replay {
 };
 
 // The forest's battles in the order they were fought, "key:outcome" each.
-std::vector<std::string> forest_battles(const std::string& trace) {
+std::vector<std::string> forest_battles(const std::vector<nlohmann::json>& trace) {
     std::vector<std::string> out;
-    std::ifstream in(trace);
     bool forest = false;
-    for (std::string line; std::getline(in, line);) {
-        const nlohmann::json e = nlohmann::json::parse(line);
+    for (const nlohmann::json& e : trace) {
         if (e["event"] == "room" && e["name"] == "room_forest1") forest = true;
         if (forest && e["event"] == "battle" && e.contains("outcome"))
             out.push_back(e["key"].get<std::string>() + ":" + e["outcome"].get<std::string>());
@@ -44,13 +40,9 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     for (const Replay& r : replays) {
         SCOPED_TRACE(r.file);
         test_support::TempDir dir;
-        const std::string cmd = std::string(QM_BINARY) + " --headless --seed 1 --frames " + std::to_string(r.frames) +
-                                " --input " + QM_SOURCE_DIR + "/tests/replays/" + r.file + " --save-dir " +
-                                dir.file("saves") + " --dump " + dir.file("dump.json") + " --trace " +
-                                dir.file("trace.jsonl") + " 2> " + dir.file("err.txt");
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.read("err.txt");
-        std::ifstream d(dir.file("dump.json"));
-        const nlohmann::json dump = nlohmann::json::parse(d);
+        const test_support::ReplayRun run = test_support::play_replay(r.file, r.frames, dir);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const nlohmann::json& dump = run.dump;
         const nlohmann::json& g = dump["globals"];
         EXPECT_EQ(dump["room"], r.room);
         EXPECT_EQ(g["genocide"], r.genocide);
@@ -61,7 +53,7 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         EXPECT_EQ(g["flag"][457], 1) << "冰淇淋 was met";
         EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
         EXPECT_EQ(g["areapop"][1], 1) << "the beam reaches the crystal";
-        EXPECT_EQ(forest_battles(dir.file("trace.jsonl")), r.battles);
+        EXPECT_EQ(forest_battles(run.trace), r.battles);
         EXPECT_EQ(g["move"], 1);
     }
 }
