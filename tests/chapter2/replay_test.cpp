@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@ struct Replay {
     const char* room;
     double genocide, kills;  // the route the chapter-2 card chose, and the kills so far
     std::vector<std::string> battles;  // the forest's, "key:outcome" in order
+    std::vector<std::pair<int, double>> areapop;  // later puzzles' marks, {index, value}
 };
 
 // The forest's battles in the order they were fought, "key:outcome" each.
@@ -35,7 +37,7 @@ std::vector<std::string> forest_battles(const std::vector<nlohmann::json>& trace
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
         {"chapter2-normal.in", 25528, "room_forest6", 0, 0, {"冰淇淋:spared", "雪宝:spared"}},
-        {"chapter2-killing.in", 27718, "room_forest6", 1, 11, {"冰淇淋:won", "雪宝:won"}},
+        {"chapter2-killing.in", 29960, "room_forest7", 1, 13, {"冰淇淋:won", "雪宝:won", "Cloud Family:won"}, {{2, 1}}},
     };
     for (const Replay& r : replays) {
         SCOPED_TRACE(r.file);
@@ -53,6 +55,7 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         EXPECT_EQ(g["flag"][457], 1) << "冰淇淋 was met";
         EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
         EXPECT_EQ(g["areapop"][1], 1) << "the beam reaches the crystal";
+        for (const auto& [i, v] : r.areapop) EXPECT_EQ(g["areapop"][i], v) << "areapop " << i;
         EXPECT_EQ(forest_battles(run.trace), r.battles);
         EXPECT_EQ(g["move"], 1);
     }
