@@ -36,7 +36,8 @@ std::vector<std::string> forest_battles(const std::vector<nlohmann::json>& trace
 
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
-        {"chapter2-normal.in", 25528, "room_forest6", 0, 0, {"冰淇淋:spared", "雪宝:spared"}},
+        {"chapter2-normal.in", 26960, "room_forest7", 0, 0, {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared"},
+         {{2, 1}}},
         {"chapter2-killing.in", 31680, "room_forest8", 1, 14,
          {"冰淇淋:won", "雪宝:won", "Cloud Family:won", "瞎子幽灵:won"}, {{2, 1}, {3, 2}}},
     };

@@ -44,7 +44,21 @@ def bombs(d):
     if dy>3: out.append(('hold','Down 3'))
     elif dy<-3: out.append(('hold','Up 3'))
     return out
-POL={'rockets':rockets,'paddle':paddle,'spear':spear,'bombs':bombs}
+def clouds(d):
+    # the shot that reaches the soul first; the shield faces where it comes from
+    s=soul(d)
+    if not s: return []
+    best=None
+    for b in insts(d,'obj_cloud_bullet'):
+        dr=b['fields'].get('dir',0); left=dr==0
+        gap=(s['x']-b['x']) if left else (b['x']-s['x'])
+        if gap<0: continue
+        t=gap/(8 if left else 5)
+        if best is None or t<best[0]: best=(t,dr)
+    if not best: return []
+    want=(best[1]+180)%360
+    return [('press',KEY[int(want)])] if s['fields'].get('nextdir')!=want else []
+POL={'rockets':rockets,'clouds':clouds,'paddle':paddle,'spear':spear,'bombs':bombs}
 if __name__=='__main__':
     script,pol,a,b=sys.argv[1],sys.argv[2],int(sys.argv[3]),int(sys.argv[4]); step=int(sys.argv[5]) if len(sys.argv)>5 else 3
     f=a
