@@ -20,6 +20,7 @@ struct Replay {
     double genocide, kills;  // the route the chapter-2 card chose, and the kills so far
     std::vector<std::string> battles;  // the forest's, "key:outcome" in order
     std::vector<std::pair<int, double>> areapop;  // later puzzles' marks, {index, value}
+    std::vector<std::pair<int, double>> flags;    // later scenes' and battles' flags, {index, value}
 };
 
 // The forest's battles in the order they were fought, "key:outcome" each.
@@ -38,8 +39,10 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
         {"chapter2-normal.in", 26960, "room_forest7", 0, 0, {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared"},
          {{2, 1}}},
-        {"chapter2-killing.in", 31680, "room_forest8", 1, 14,
-         {"冰淇淋:won", "雪宝:won", "Cloud Family:won", "瞎子幽灵:won"}, {{2, 1}, {3, 2}}},
+        {"chapter2-killing.in", 34790, "room_forest10", 1, 15,
+         {"冰淇淋:won", "雪宝:won", "Cloud Family:won", "瞎子幽灵:won", "丝涟:won"},
+         {{2, 1}, {3, 2}},
+         {{459, 1}, {460, 1}, {15, 2}, {22, 1}}},
     };
     for (const Replay& r : replays) {
         SCOPED_TRACE(r.file);
@@ -58,6 +61,7 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
         EXPECT_EQ(g["areapop"][1], 1) << "the beam reaches the crystal";
         for (const auto& [i, v] : r.areapop) EXPECT_EQ(g["areapop"][i], v) << "areapop " << i;
+        for (const auto& [i, v] : r.flags) EXPECT_EQ(g["flag"][i], v) << "flag " << i;
         EXPECT_EQ(forest_battles(run.trace), r.battles);
         EXPECT_EQ(g["move"], 1);
     }
