@@ -58,7 +58,15 @@ def clouds(d):
     if not best: return []
     want=(best[1]+180)%360
     return [('press',KEY[int(want)])] if s['fields'].get('nextdir')!=want else []
-POL={'rockets':rockets,'clouds':clouds,'paddle':paddle,'spear':spear,'bombs':bombs}
+def sides(d):
+    # the nearest of the shots from the four sides; the shield faces it
+    s=soul(d); bs=insts(d,'obj_blindghost_projectile')
+    if not s or not bs: return []
+    b=min(bs,key=lambda b: math.hypot(b['x']-s['x'],b['y']-s['y']))
+    dx,dy=b['x']-s['x'],b['y']-s['y']
+    want=(0 if dx>0 else 180) if abs(dx)>abs(dy) else (270 if dy>0 else 90)
+    return [('press',KEY[want])] if s['fields'].get('nextdir')!=want else []
+POL={'rockets':rockets,'sides':sides,'clouds':clouds,'paddle':paddle,'spear':spear,'bombs':bombs}
 if __name__=='__main__':
     script,pol,a,b=sys.argv[1],sys.argv[2],int(sys.argv[3]),int(sys.argv[4]); step=int(sys.argv[5]) if len(sys.argv)>5 else 3
     f=a
