@@ -23,6 +23,9 @@ enum Key { kConfirm = 0, kCancel = 1, kMenu = 2, kUp = 3, kDown = 4, kLeft = 5, 
 constexpr double kTile = 20;
 constexpr double kPan = 4;
 constexpr double kBoardViewX = 10, kBoardViewY = 60;  // the view framing the board
+constexpr double kOnTheGround = 900000 - 1;            // in its frame, under whoever walks by
+// Worked, in front of the player on the stone, whose head would hide the bottom row.
+constexpr double kInFront = -1000;
 
 bool pressed(int k) { return keyboard_multicheck_pressed(k); }
 
@@ -43,7 +46,7 @@ obj_puzzleswitch* face_switch() { return rt::instance_first<obj_puzzleswitch>();
 void obj_thalricface_puzzle::onCreate() {
     sprite_index = rt::sprite_find("spr_thalricface");
     image_speed = 0;
-    depth = 900000 - 1;  // in its frame on the ground
+    depth = kOnTheGround;
 }
 
 bool obj_thalricface_puzzle::solvedLayout() const {
@@ -58,7 +61,10 @@ void obj_thalricface_puzzle::solve() {
 
 void obj_thalricface_puzzle::onStep() {
     if (face_done()) open_puzzle_room();
-    if (const obj_puzzleswitch* s = face_switch(); s && s->on == 1) work();
+    const obj_puzzleswitch* s = face_switch();
+    const bool worked = s && s->on == 1;
+    depth = worked ? kInFront : kOnTheGround;
+    if (worked) work();
 }
 
 void obj_thalricface_puzzle::work() {

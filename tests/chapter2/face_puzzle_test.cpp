@@ -64,6 +64,17 @@ TEST_F(FacePuzzle, TheStoneStartsTheBoardAndTwelveMovesPutTheFaceRight) {
     EXPECT_EQ(stone().on, 0);  // a solved face cannot be started again
 }
 
+// Worked from the stone, the player's head would cover the bottom row.
+TEST_F(FacePuzzle, TheWorkedBoardIsDrawnInFrontOfThePlayerAndBehindHimOtherwise) {
+    enterRoom();
+    startBoard();
+    step();
+    EXPECT_LT(board().depth, player().depth);
+    press(kX);
+    step();
+    EXPECT_GT(board().depth, player().depth);
+}
+
 TEST_F(FacePuzzle, TheBoardsKeysMoveTheCursorSwapOnlyBesideTheGapResetAndLeave) {
     struct Case {
         const char* what;
