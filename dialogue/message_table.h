@@ -42,4 +42,8 @@ void message_throw_away();
 void message_flee_line();
 void message_testlines();
 
+// A sale's answer gives `item` once per question (`doak`) while the writer's
+// `afford` allows it, and takes `price` when it went into the bag.
+bool message_give(OBJ_WRITER& w, double item, double price);
+
 }  // namespace qm

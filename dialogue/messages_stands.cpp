@@ -16,17 +16,16 @@ namespace {
 
 constexpr double kJuice = 1, kWater = 6, kPrice = 0;
 
-// Gives a stand's item once per answer; true when it went into the bag.
-bool give(OBJ_WRITER& w, double item) {
+}  // namespace
+
+bool message_give(OBJ_WRITER& w, double item, double price) {
     if (w.afford != 1 || w.doak != 0) return false;
     w.doak = 1;
     w.noroom = scr_itemget(item);
     if (w.noroom != 0) return false;
-    global.gold -= kPrice;
+    global.gold -= price;
     return true;
 }
-
-}  // namespace
 
 void message_juice_talk(OBJ_WRITER& w) {
     w.doak = 0;
@@ -57,7 +56,7 @@ void message_juice_answer(OBJ_WRITER& w) {
         return;
     }
     if (w.doak == 0) {
-        give(w, kJuice);
+        message_give(w, kJuice, kPrice);
         global.flag[500] -= 1;  // a full bag costs a juice all the same
     }
     write_pages(message_pages(w.noroom == 0 ? "juice.thanks" : "juice.full"));
@@ -86,7 +85,7 @@ void message_water_answer(OBJ_WRITER& w) {
         write_pages(message_pages("stand.poor"));
         return;
     }
-    if (give(w, kWater)) global.flag[502] = 0;
+    if (message_give(w, kWater, kPrice)) global.flag[502] = 0;
     write_pages(message_pages(w.noroom == 0 ? "water.sold" : "water.full"));
 }
 

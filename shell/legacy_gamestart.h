@@ -16,6 +16,7 @@ struct LegacyGlobals {
     std::array<std::string, 1000> msg;
     std::array<double, 1000> areapop{};
     double myxb = 0, myyb = 0;  // where the soul fell, for the earlier game over
+    std::array<std::string, 6> choices;  // the ACT options of the last older ACT list, "" past its end
 };
 
 extern LegacyGlobals legacy_global;
