@@ -24,13 +24,14 @@ namespace {
 constexpr int kSendFrame = 61;
 constexpr double kSpawnerStop = 100;
 
-// Bramkin's lines of the older lesson.
-const std::vector<std::string> kFrozen = {"Don't move a muscle.&Just watch it come./"};
-const std::vector<std::string> kTouched = {"See?&That's what it's&like to get hit."};
+// Bramkin's lines of the older lesson; the older controller's speech ends
+// at a closing page end.
+const std::vector<std::string> kFrozen = {"Don't move a muscle.&Just watch it come./%"};
+const std::vector<std::string> kTouched = {"See?&That's what it's&like to get hit./%"};
 const std::vector<std::string> kLoaded = {"Don't worry.&You'll come back&from where you&saved./",
-                                          "Now, once more,&for real."};
+                                          "Now, once more,&for real./%"};
 const std::vector<std::string> kHealed = {"The green ones&are good for you./", "They heal./",
-                                          "Remember that."};
+                                          "Remember that./%"};
 
 obj_battlecontroller* controller() { return the_controller(); }
 

@@ -15,6 +15,7 @@ void atk_bramkin_getback();
 
 // Where the older lesson's attacks are numbered for a slot's atk1..atk3.
 constexpr double kAtkBramkinGetback = 901, kScrBramkintutSetup = 902;
+constexpr double kAtkBramkinImmediate = 904, kAtkBramkinLoad = 905;
 
 class obj_bramkinbattle : public rt::GameObject {
     RT_OBJECT(obj_bramkinbattle, rt::GameObject)

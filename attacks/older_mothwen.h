@@ -9,6 +9,8 @@
 namespace qm {
 
 void atk_mothwen_1();
+// Its number for a slot's atk1..atk3.
+constexpr double kAtkMothwen1 = 903;
 
 // The monster's picture: sinks for a second, rises for two, and again.
 class obj_mothwen : public rt::GameObject {

@@ -28,9 +28,9 @@ void register_attacks(rt::Registry& r) {
     r.add<obj_laptopboy>();
 
     // The older lesson and Mothwen's attack, which no battle of the game reaches.
-    attack_register("atk_mothwen_1", 0, atk_mothwen_1);
-    attack_register("atk_bramkin_immediate", 0, atk_bramkin_immediate);
-    attack_register("atk_bramkin_load", 0, atk_bramkin_load);
+    attack_register("atk_mothwen_1", kAtkMothwen1, atk_mothwen_1);
+    attack_register("atk_bramkin_immediate", kAtkBramkinImmediate, atk_bramkin_immediate);
+    attack_register("atk_bramkin_load", kAtkBramkinLoad, atk_bramkin_load);
     attack_register("atk_bramkin_getback", kAtkBramkinGetback, atk_bramkin_getback);
     attack_register("scr_bramkintut_setup", kScrBramkintutSetup, scr_bramkintut_setup);
     r.add<obj_mothwen>();

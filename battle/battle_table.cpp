@@ -2,10 +2,8 @@
 
 namespace qm {
 
-namespace {
-
-SlotRow slot(int n, double x, double y, const char* name, double hp, double atk, double def, double act_tospare,
-             double times) {
+SlotRow slot_row(int n, double x, double y, const char* name, double hp, double atk, double def,
+                 double act_tospare, double times) {
     SlotRow s;
     s.slot = n;
     s.x = x;
@@ -18,6 +16,10 @@ SlotRow slot(int n, double x, double y, const char* name, double hp, double atk,
     s.times = times;
     return s;
 }
+
+namespace {
+
+constexpr auto slot = slot_row;
 
 SlotRow boss(SlotRow s) {
     s.boss = 1;

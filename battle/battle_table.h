@@ -15,6 +15,9 @@ struct SlotRow {
     double triple_visible = 1, boss = 0;
 };
 
+SlotRow slot_row(int n, double x, double y, const char* name, double hp, double atk, double def,
+                 double act_tospare, double times);
+
 enum class Background { Chapter, Boss, Railway, None };
 
 struct BattleRow {

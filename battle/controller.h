@@ -63,9 +63,44 @@ public:
     // The start of the monsters' turn: stage 8, the soul, the attack.
     void turnStart();
     // The end of the monsters' turn (alarm 0).
-    void turnEnd();
+    virtual void turnEnd();
     // Whether MERCY shows the Flee row in this battle.
-    bool fleeRow() const;
+    virtual bool fleeRow() const;
+
+protected:
+    // ---- where an older controller differs
+    // How far below the live rows the menu lists stand.
+    virtual double rowDrop() const { return 0; }
+    // The y of list row r (0 to 2), and of the menu heart beside it.
+    double rowY(double r) const { return 270 + rowDrop() + 35 * r; }
+    double heartRowY(double r) const { return rowY(r) + 8; }
+    // FIGHT on a target: the attack bar and its aim.
+    virtual void startFight();
+    // ITEM from the buttons; false leaves the menu where it is.
+    virtual bool openItems();
+    virtual void stageItems();
+    virtual void drawItems();
+    virtual void actChosen(int option);
+    // The Flee row chosen; false when it does nothing.
+    virtual bool flee();
+    // Whether the monsters speak after the action text of menu `tab`
+    // (1 ACT, 2 ITEM, 3 MERCY).
+    virtual bool speaksAfter(double tab) const { return plains[size_t(tab)] == 1; }
+    // Stage 7: whether a confirm now ends the monsters' speech.
+    virtual bool speechDone() const;
+    virtual void chooseAttack();
+    virtual bool heatMeter() const { return true; }
+    // A death counted in the slot's ini file.
+    virtual void countDeath();
+    virtual double leaveTo() const;
+    // The action text's start: the heart hidden, stage 5, the select sound.
+    void beginActionText(double tab);
+    // The end of the battle in the trace.
+    void traceEnd(const std::string& key);
+    void placeHeart(double hx, double hy);
+    // A cancel in a menu: back to the buttons, with the greeting again.
+    void backToButtons();
+    void leave();
 
 private:
     // ---- the player's turn (controller_menu.cpp)
@@ -73,14 +108,9 @@ private:
     void stageMenu();
     void stageTargets();
     void stageAct();
-    void actChosen(int option);
-    void stageItems();
     void stageMercy();
     void spare();
     void stageText();
-    void placeHeart(double hx, double hy);
-    // A cancel in a menu: back to the buttons, with the greeting again.
-    void backToButtons();
     void heartToButton();
     void heartToTarget();
     void heartToOption();
@@ -90,14 +120,11 @@ private:
     void stageSpeech();
     void stageVictory();
     void stageFlight();
-    void chooseAttack();
     double bossRule(double count);
-    void leave();
 
     // ---- drawing (controller_draw.cpp)
     void drawTargets();
     void drawActOptions();
-    void drawItems();
     void drawMercy();
     void drawHud();
 

@@ -48,7 +48,7 @@ void obj_battlecontroller::drawTargets() {
     for (int n = 1; n <= 3; ++n)
         if (obj_monster* m = monster_slot(n)) {
             rt::draw_set_color(m->spared == 1 ? rt::c_yellow : rt::c_white);
-            rt::draw_text(42, 270 + 35 * (n - 1), "    * " + m->name);
+            rt::draw_text(42, rowY(n - 1), "    * " + m->name);
         }
 }
 
@@ -60,7 +60,7 @@ void obj_battlecontroller::drawActOptions() {
     rt::draw_set_color(rt::c_white);
     for (int k = 1; k <= 6; ++k) {
         if (k > 1 && m->act_option[size_t(k)].empty()) continue;
-        rt::draw_text(49 + 260 * ((k - 1) % 2), 270 + 35 * ((k - 1) / 2), "    * " + m->act_option[size_t(k)]);
+        rt::draw_text(49 + 260 * ((k - 1) % 2), rowY((k - 1) / 2), "    * " + m->act_option[size_t(k)]);
     }
 }
 
@@ -69,9 +69,9 @@ void obj_battlecontroller::drawItems() {
     for (int i = 0; i < 3; ++i) {
         int kit = std::clamp(int(item_page) + i, 0, 5);
         rt::draw_set_color(rt::c_white);
-        rt::draw_text(49, 270 + 35 * i, "    * " + boxname[size_t(kit)]);
+        rt::draw_text(49, rowY(i), "    * " + boxname[size_t(kit)]);
         rt::draw_set_color(rt::c_yellow);
-        rt::draw_text(326, 270 + 35 * i, "    (" + string_num(global.boxcount[kit]) + "/5)");
+        rt::draw_text(326, rowY(i), "    (" + string_num(global.boxcount[kit]) + "/5)");
     }
 }
 
@@ -81,10 +81,10 @@ void obj_battlecontroller::drawMercy() {
     for (int n = 1; n <= 3; ++n)
         if (obj_monster* m = monster_slot(n)) any = any || m->spared == 1;
     rt::draw_set_color(any ? rt::c_yellow : rt::c_white);
-    rt::draw_text(42, 270, "    * 饶恕");
+    rt::draw_text(42, rowY(0), "    * 饶恕");
     if (fleeRow()) {
         rt::draw_set_color(rt::c_white);
-        rt::draw_text(42, 305, "    * 逃跑");
+        rt::draw_text(42, rowY(1), "    * 逃跑");
     }
 }
 
@@ -106,7 +106,7 @@ void obj_battlecontroller::drawHud() {
     double barLeft = b + w(9) + lw + 10;
     draw_bar(barLeft, 402, b + w(9) + lw + 15 + player_maxhp, 422, fill(player_hp, player_maxhp), rt::c_red,
              rt::c_yellow, false, false);
-    if (global.soulmode == 3) {
+    if (heatMeter() && global.soulmode == 3) {
         double ht = the_border() ? the_border()->ht : 140;
         double bottom = 432 - ht - 60;
         double amount = fill(orangemeter, orangemeter_max);

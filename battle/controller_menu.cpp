@@ -10,6 +10,7 @@
 #include "battle/depths.h"
 #include "battle/monster_slot.h"
 #include "battle/named.h"
+#include "battle/roster.h"
 #include "battle/soul.h"
 #include "core/globals.h"
 #include "core/input_action.h"
@@ -134,14 +135,14 @@ void obj_battlecontroller::heartToButton() {
 
 void obj_battlecontroller::heartToTarget() {
     obj_heartchooser* heart = the_heart_chooser();
-    if (heart) placeHeart(42, 278 + 35 * (heart->menuselect[1] - 1));
+    if (heart) placeHeart(42, heartRowY(heart->menuselect[1] - 1));
 }
 
 void obj_battlecontroller::heartToOption() {
     obj_heartchooser* heart = the_heart_chooser();
     if (!heart) return;
     int k = int(heart->menuselect[2]);
-    placeHeart(42 + 260 * ((k - 1) % 2), 278 + 35 * ((k - 1) / 2));
+    placeHeart(42 + 260 * ((k - 1) % 2), heartRowY((k - 1) / 2));
 }
 
 void obj_battlecontroller::onStep() {
@@ -199,14 +200,11 @@ void obj_battlecontroller::stageMenu() {
         heart->menuselect[1] = first->slotNumber();
         heartToTarget();
     } else if (b == 2) {
-        heart->menuselect[3] = 0;
-        item_page = 0;
-        stage = 3;
-        placeHeart(42, 278);
+        if (!openItems()) return;
     } else {
         heart->menuselect[4] = 1;
         stage = 4;
-        placeHeart(42, 278);
+        placeHeart(42, heartRowY(0));
     }
     rt::instance_destroy_all<OBJ_WRITER>();
     play_sfx("snd_select");
@@ -240,8 +238,7 @@ void obj_battlecontroller::stageTargets() {
     if (pressed(kZ) && monster_slot(s)) {
         if (heart->menuselect[0] == 0) {
             stage = 8;
-            rt::instance_create<obj_attackbar>(320, 320);
-            rt::instance_create<obj_aim>(0, 256);
+            startFight();
             heart->visible = false;
         } else {
             heart->menuselect[2] = 1;
@@ -304,25 +301,27 @@ void obj_battlecontroller::stageAct() {
     }
 }
 
+void obj_battlecontroller::startFight() {
+    rt::instance_create<obj_attackbar>(320, 320);
+    rt::instance_create<obj_aim>(0, 256);
+}
+
+void obj_battlecontroller::beginActionText(double tab) {
+    if (obj_heartchooser* heart = the_heart_chooser()) heart->visible = false;
+    stage = 5;
+    play_sfx("snd_select");
+    last_tab = tab;
+}
+
 void obj_battlecontroller::actChosen(int k) {
     obj_heartchooser* heart = the_heart_chooser();
     obj_monster* target = monster_slot(int(heart->menuselect[1]));
     if (!target) return;
     if (!is_ghost_brother(*target)) {
-        if (k == target->act_tospare) {
-            if (target->tospare + 1 < target->times) {
-                target->tospare += 1;
-            } else {
-                target->tospare = target->times;
-                target->spared = 1;
-            }
-        }
+        if (k == target->act_tospare) count_toward_spare(*target);
         rt::event_user(*target, 10);
     }
-    heart->visible = false;
-    stage = 5;
-    play_sfx("snd_select");
-    last_tab = 1;
+    beginActionText(1);
     global.msc = 0;
     global.typer = 1;
     if (target->msg_act[size_t(k)] == "MULTI") {
@@ -334,6 +333,14 @@ void obj_battlecontroller::actChosen(int k) {
     auto* w = static_cast<OBJ_WRITER*>(battle_writer(42, 245));
     w->choicer = target->choicer;
     clear_confirm_keys();
+}
+
+bool obj_battlecontroller::openItems() {
+    if (obj_heartchooser* heart = the_heart_chooser()) heart->menuselect[3] = 0;
+    item_page = 0;
+    stage = 3;
+    placeHeart(42, heartRowY(0));
+    return true;
 }
 
 void obj_battlecontroller::stageItems() {
@@ -363,17 +370,14 @@ void obj_battlecontroller::stageItems() {
         play_sfx("snd_squeak");
         rt::keyboard_clear(vk::down);
     }
-    placeHeart(42, 278 + 35 * row());
+    placeHeart(42, heartRowY(row()));
     bool used = false;
     if (keyboard_multicheck_pressed(0) && global.boxcount[long(kit)] != 0) {
         global.msc = 0;
         global.typer = 1;
         scr_packuse(kit);
         battle_writer(42, 245);
-        heart->visible = false;
-        stage = 5;
-        play_sfx("snd_select");
-        last_tab = 2;
+        beginActionText(2);
         clear_confirm_keys();
         used = true;
     }
@@ -390,30 +394,37 @@ void obj_battlecontroller::stageMercy() {
     if (!heart) return;
     if (fleeRow() && (pressed(vk::up) || pressed(vk::down))) {
         heart->menuselect[4] = heart->menuselect[4] == 1 ? 2 : 1;
-        placeHeart(42, heart->menuselect[4] == 1 ? 278 : 313);
+        placeHeart(42, heartRowY(heart->menuselect[4] == 1 ? 0 : 1));
         play_sfx("snd_squeak");
     }
     if (pressed(kZ)) {
         if (heart->menuselect[4] == 1) {
             heart->visible = false;
             spare();
-        } else {
-            global.msc = 0;
-            global.typer = 1;
-            global.msg[0] = "   * 快 点 走 吧 ...";
-            battle_writer(42, 245);
-            stage = 11;
-            outcome = "fled";
-            heart->sprite_index = spr("spr_heartgtfo");
-            heart->image_speed = 0.4;
-            heart->set_hspeed(-3);
-            alarm[1] = 90;
+        } else if (!flee()) {
+            return;
         }
         play_sfx("snd_select");
         clear_confirm_keys();
         return;
     }
     if (pressed(kX)) backToButtons();
+}
+
+bool obj_battlecontroller::flee() {
+    global.msc = 0;
+    global.typer = 1;
+    global.msg[0] = "   * 快 点 走 吧 ...";
+    battle_writer(42, 245);
+    stage = 11;
+    outcome = "fled";
+    if (obj_heartchooser* heart = the_heart_chooser()) {
+        heart->sprite_index = spr("spr_heartgtfo");
+        heart->image_speed = 0.4;
+        heart->set_hspeed(-3);
+    }
+    alarm[1] = 90;
+    return true;
 }
 
 void obj_battlecontroller::spare() {
@@ -427,7 +438,7 @@ void obj_battlecontroller::spare() {
     if (slots_left() == 0) {
         global.flag[507] += nonboss_spare;
         stage = 9;
-    } else if (plains[3] == 1) {
+    } else if (speaksAfter(3)) {
         for (int n = 1; n <= 3; ++n)
             if (obj_monster* m = monster_slot(n)) rt::event_user(*m, 4);
         stage = 7;
@@ -443,7 +454,7 @@ void obj_battlecontroller::stageText() {
     // two-ghost battle leaves this stage by its own persuasion.
     bool nothing = !cursor && !battle_writer_exists() && global.battlename != "比利特雷弗";
     if (pressed(kZ) && ((!cursor && battle_text_done()) || nothing)) {
-        if (plains[size_t(last_tab)] == 1) {
+        if (speaksAfter(last_tab)) {
             rt::instance_destroy_all<OBJ_WRITER>();
             for (int n = 1; n <= 3; ++n)
                 if (obj_monster* m = monster_slot(n)) rt::event_user(*m, 4);

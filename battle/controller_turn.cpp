@@ -41,6 +41,13 @@ bool obj_battlecontroller::deathTest() {
     if (dying_) return true;
     dying_ = true;
     outcome = "lost";
+    countDeath();
+    rt::audio_stop_all();
+    rt::room_goto(room_gameover);
+    return true;
+}
+
+void obj_battlecontroller::countDeath() {
     rt::IniFile ini = rt::IniFile::open(rt::engine().files, "game" + string_num(global.filechoice) + ".ini");
     if (global.battlename == "斯密祈") {
         global.transformedzavovo = 1;
@@ -48,16 +55,16 @@ bool obj_battlecontroller::deathTest() {
     }
     ini.writeReal("General", "Deaths", ini.readReal("General", "Deaths", 0) + 1);
     if (!ini.save()) std::fprintf(stderr, "battle: the death could not be written to the slot's ini file\n");
-    rt::audio_stop_all();
-    rt::room_goto(room_gameover);
-    return true;
 }
 
 void obj_battlecontroller::stageSpeech() {
     if (obj_heartchooser* heart = the_heart_chooser()) heart->visible = false;
-    if (!rt::keyboard_check_pressed(kZ)) return;
+    if (rt::keyboard_check_pressed(kZ) && speechDone()) turnStart();
+}
+
+bool obj_battlecontroller::speechDone() const {
     bool nobody = !battle_writer_exists() && !rt::instance_exists<par_choicer>();
-    if (battle_text_done() || nobody) turnStart();
+    return battle_text_done() || nobody;
 }
 
 void obj_battlecontroller::turnStart() {
@@ -171,7 +178,9 @@ void obj_battlecontroller::stageFlight() {
     }
 }
 
-void obj_battlecontroller::leave() { scr_roomfade(0.075, "out", global.nextroom); }
+double obj_battlecontroller::leaveTo() const { return global.nextroom; }
+
+void obj_battlecontroller::leave() { scr_roomfade(0.075, "out", leaveTo()); }
 
 void obj_battlecontroller::onRoomEnd() {
     std::string key = global.battlename;
@@ -183,6 +192,10 @@ void obj_battlecontroller::onRoomEnd() {
     stop_sound("mus_genobattle");
     // The tutorial and the ghost battles end by their own scenes.
     if (outcome.empty()) outcome = key == "比利特雷弗" ? "spared" : "won";
+    traceEnd(key);
+}
+
+void obj_battlecontroller::traceEnd(const std::string& key) {
     rt::engine().trace.emit("battle", {{"key", key}, {"outcome", outcome}});
 }
 

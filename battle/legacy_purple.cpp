@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/monster_slot.h"
+#include "battle/named.h"
 #include "core/globals.h"
 #include "runtime/api.h"
 
@@ -30,6 +31,7 @@ double purple_damage(double x, const obj_monster& target) {
 
 void obj_attackbar_purple::onCreate() {
     obj_attackbar::onCreate();
+    sprite_index = spr("spr_attackbar_purple");
     image_speed = 1;
 }
 

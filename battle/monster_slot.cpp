@@ -22,11 +22,11 @@
 namespace qm {
 
 obj_monster* monster_slot(int n) {
-    obj_monster* m = nullptr;
-    if (n == 1) m = rt::instance_first<obj_monster1>();
-    else if (n == 2) m = rt::instance_first<obj_monster2>();
-    else if (n == 3) m = rt::instance_first<obj_monster3>();
-    return m && !m->destroyed() ? m : nullptr;
+    for (rt::GameObject* o : rt::engine().all(obj_monster::staticType())) {
+        auto* m = static_cast<obj_monster*>(o);
+        if (m->slotNumber() == n) return m->destroyed() ? nullptr : m;
+    }
+    return nullptr;
 }
 
 obj_monster* first_slot() {
@@ -88,8 +88,7 @@ void obj_monster::setUp() {
         if (!name.empty()) std::cerr << "battle: no monster named " << name << " to set up\n";
         return;
     }
-    const BubbleSpec& b = r->bubble;
-    obj_bubble* bub = create_bubble(b.kind, b.absolute ? b.x : x + b.x, b.absolute ? b.y : y + b.y, b.mirrored);
+    obj_bubble* bub = createBubble(r->bubble);
     bub->index = slotNumber();
     textbox = bub->id;
 
@@ -191,6 +190,7 @@ void obj_monster::hitResult() {
                 laptop->y += rt::sprite_get_yoffset(hurt);
             }
         }
+    payHit();
     obj_battlecontroller* c = the_controller();
     bool others = slots_left() > 1;
     auto endAttack = [] {
@@ -210,7 +210,7 @@ void obj_monster::hitResult() {
         h = 5;
         return;
     }
-    global.kills += 1;
+    countKill();
     if (others) {
         leaveReward(true);
         if (c) c->stage = 7;
@@ -224,6 +224,8 @@ void obj_monster::hitResult() {
     dust();
     leaveField();
 }
+
+void obj_monster::countKill() { global.kills += 1; }
 
 void obj_monster::spare() {
     bool others = slots_left() > 1;
@@ -294,9 +296,17 @@ void obj_monster::say() {
     global.msc = 0;
     global.typer = 2;
     double dx = 0, dy = 0;
-    if (!bub->writerOffset(dx, dy)) return;
+    if (!writerAt(*bub, dx, dy)) return;
     auto* w = static_cast<OBJ_WRITER*>(battle_writer(bub->x + dx, bub->y + dy));
     w->index = slotNumber();
+}
+
+obj_bubble* obj_monster::createBubble(const BubbleSpec& b) {
+    return create_bubble(b.kind, b.absolute ? b.x : x + b.x, b.absolute ? b.y : y + b.y, b.mirrored);
+}
+
+bool obj_monster::writerAt(const obj_bubble& bubble, double& dx, double& dy) const {
+    return bubble.writerOffset(dx, dy);
 }
 
 }  // namespace qm

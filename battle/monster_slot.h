@@ -17,7 +17,9 @@
 
 namespace qm {
 
+struct BubbleSpec;
 struct MonsterRecord;
+class obj_bubble;
 
 class obj_monster : public rt::GameObject, public MonsterSlotLink {
     RT_OBJECT(obj_monster, rt::GameObject)
@@ -63,7 +65,7 @@ public:
     virtual int slotNumber() const = 0;
     rt::GameObject* picture() const;
     rt::GameObject* bubble() const;
-    const MonsterRecord* record() const;
+    virtual const MonsterRecord* record() const;
 
     // The damage one perfect hit would deal, and whether it would finish
     // the monster.
@@ -76,6 +78,12 @@ public:
 
 protected:
     void setUp();
+    // What every hit pays before its result, and the count of a kill.
+    virtual void payHit() {}
+    virtual void countKill();
+    virtual obj_bubble* createBubble(const BubbleSpec& spec);
+    // Where the slot's writer starts on its bubble.
+    virtual bool writerAt(const obj_bubble& bubble, double& dx, double& dy) const;
 
 private:
     void hurtPose();
@@ -109,7 +117,8 @@ public:
     void onCreate() override;
 };
 
-// Slot n (1 to 3) while it is on the field, else null.
+// Slot n (1 to 3) while it is on the field, else null: the first monster
+// whose slot number is n.
 obj_monster* monster_slot(int n);
 // The first slot on the field (1, else 2, else 3).
 obj_monster* first_slot();

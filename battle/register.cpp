@@ -10,8 +10,10 @@
 #include "battle/encounters.h"
 #include "battle/entry.h"
 #include "battle/gameover.h"
+#include "battle/legacy_controller.h"
 #include "battle/legacy_encounter.h"
 #include "battle/legacy_gameover.h"
+#include "battle/legacy_monster.h"
 #include "battle/legacy_purple.h"
 #include "battle/legacy_soul.h"
 #include "battle/legacy_vill.h"
@@ -97,6 +99,9 @@ void register_battle_types(rt::Registry& r) {
     r.add<obj_vapor>();
     r.add<obj_heartmove_new>();
     r.add<obj_vill_battle>();
+    r.add<obj_battlecontroller_>();
+    r.add<obj_monster_main>();
+    r.add<obj_bramkin_blconbg>();
 }
 
 }  // namespace qm

@@ -6,6 +6,8 @@
 #include "battle/border.h"
 #include "battle/buttons.h"
 #include "battle/controller.h"
+#include "battle/legacy_controller.h"
+#include "battle/legacy_monster.h"
 #include "battle/monster_slot.h"
 #include "battle/named.h"
 #include "core/globals.h"
@@ -17,7 +19,12 @@ namespace qm {
 
 namespace {
 
-obj_monster* create_slot(int n, double x, double y) {
+obj_monster* create_slot(int n, double x, double y, bool older) {
+    if (older) {
+        auto* m = rt::instance_create<obj_monster_main>(x, y);
+        m->slot = n;
+        return m;
+    }
     if (n == 2) return rt::instance_create<obj_monster2>(x, y);
     if (n == 3) return rt::instance_create<obj_monster3>(x, y);
     return rt::instance_create<obj_monster1>(x, y);
@@ -39,14 +46,19 @@ void obj_battlespawner::onCreate() {
     rt::instance_create<obj_mercbutton>(501, 432);
     rt::instance_create<obj_heartchooser>(38, 445);
     rt::instance_create<obj_border>(0, 0);
-    auto* controller = rt::instance_create<obj_battlecontroller>(0, 0);
+    // The older battles' keys are the older controller's own.
+    const BattleRow* older = older_battle_row(global.battlename);
+    obj_battlecontroller* controller = older ? rt::instance_create<obj_battlecontroller_>(0, 0)
+                                             : rt::instance_create<obj_battlecontroller>(0, 0);
 
     // Only the slots of this battle are paid at its victory.
     for (long i = 0; i < 3; ++i) global.goldreward[i] = global.xpreward[i] = 0;
     rt::engine().trace.emit("battle", {{"key", global.battlename}});
 
-    const BattleRow* row = nullptr;
-    if (global.area == 0) {
+    const BattleRow* row = older;
+    if (older) {
+        bg->sprite_index = spr("spr_battle_bg_mines");
+    } else if (global.area == 0) {
         bg->sprite_index = spr("spr_battle_bg_mines");
         row = battle_row(0, global.battlename);
     } else if (global.area == 1) {
@@ -72,7 +84,8 @@ void obj_battlespawner::apply(const BattleRow& row) {
     if (!row.keeper.empty()) create_named(row.keeper, 0, 0);
 
     std::vector<obj_monster*> slots;
-    for (const SlotRow& s : row.slots) slots.push_back(create_slot(s.slot, s.x, s.y));
+    const bool older = older_battle_row(row.key) == &row;
+    for (const SlotRow& s : row.slots) slots.push_back(create_slot(s.slot, s.x, s.y, older));
     if (!row.afterSlots.empty()) create_named(row.afterSlots, row.afterX, row.afterY);
     if (row.flag >= 0) global.flag[row.flag] = row.flagValue;
 

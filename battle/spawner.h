@@ -2,7 +2,8 @@
 // builds the battle of global.battlename in the chapter global.area: the
 // background, the four buttons, the menu heart, the box and the controller,
 // then the monster slots and extras of the key's row, the music and the
-// story flag, and removes itself. A key the chapter does not hold is
+// story flag, and removes itself. The older battles' keys get the older
+// controller and monsters instead. A key the chapter does not hold is
 // reported and the game goes straight back to global.nextroom.
 #pragma once
 

@@ -20,6 +20,12 @@ const TextNeed* need_of(std::span<const TextNeed> needs, std::string_view name) 
 
 }  // namespace
 
+const std::vector<std::string>& text_pages(const TextMap& texts, std::string_view name) {
+    static const std::vector<std::string> none;
+    auto it = texts.find(name);
+    return it == texts.end() ? none : it->second;
+}
+
 std::string page_fault(const std::string& page) {
     if (rt::utf8_decode(page).find(U'\uFFFD') != std::u32string::npos) return "the page is not UTF-8";
     if (page.find("%%%") != std::string::npos) return "a page never holds the list's end \"%%%\"";

@@ -34,4 +34,7 @@ std::string page_fault(const std::string& page);
 bool read_text_file(const std::string& path, std::string_view kind, std::span<const TextNeed> needs,
                     const std::function<std::string(const std::string&)>& extra, TextMap& out, std::string& error);
 
+// The pages of `name` in `texts`; empty when it has none.
+const std::vector<std::string>& text_pages(const TextMap& texts, std::string_view name);
+
 }  // namespace qm

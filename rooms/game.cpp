@@ -7,6 +7,7 @@
 #include "attacks/register.h"
 #include "attacks/varero/register.h"
 #include "attacks/zivad/register.h"
+#include "battle/legacy_roster.h"
 #include "battle/register.h"
 #include "chapter1/puzzle_texts.h"
 #include "chapter1/register.h"
@@ -49,6 +50,7 @@ bool install_game(rt::Engine& e, const std::string& dataDir, std::string& error)
     register_overworld_rooms(e);
     if (!load_messages(dataDir + "/text/messages.txt", error)) return false;
     if (!load_older_messages(dataDir + "/text/legacy_messages.txt", error)) return false;
+    if (!load_older_battle_texts(dataDir + "/text/legacy_battle.txt", error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1.txt", chapter1_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter1_puzzles.txt", chapter1_puzzle_texts(), error)) return false;
     if (!load_scene_texts(dataDir + "/text/chapter2_circus.txt", chapter2_circus_texts(), error)) return false;

@@ -1,8 +1,11 @@
 #include "rooms/test_rooms.h"
 
+#include "battle/legacy_controller.h"
+#include "core/globals.h"
 #include "core/music.h"
 #include "core/room_table.h"
 #include "rooms/chapter1_rooms.h"
+#include "runtime/api.h"
 #include "runtime/engine.h"
 
 namespace qm {
@@ -34,6 +37,23 @@ void add_prototype_room(rt::Engine& e, int index, const char* name) {
     e.addRoom(std::move(room));
 }
 
+// Starts the older battle of global.battlename ("Hat" unless it names one);
+// the battle comes back into the empty room.
+void add_older_battle_room(rt::Engine& e) {
+    rt::RoomDef room;
+    room.index = room_test_legacybattle;
+    room.name = "room_test_legacybattle";
+    room.needsFile = true;
+    room.creationCode = [] {
+        set_exits(room_test_legacybattle, {});
+        if (global.nextpos == "Battle" && global.nextroom == room_test_legacybattle) return;
+        if (!older_battle_row(global.battlename)) global.battlename = "Hat";
+        global.nextroom = room_test_legacybattle;
+        rt::room_goto(room_battle);
+    };
+    e.addRoom(std::move(room));
+}
+
 }  // namespace
 
 void register_test_rooms(rt::Engine& e) {
@@ -45,6 +65,7 @@ void register_test_rooms(rt::Engine& e) {
     add_test_room(e, room_test_newmenuba, "room_test_newmenuba");
     add_test_room(e, room_test_intromenu, "room_test_intromenu");
     add_test_room(e, room_test_introimage, "room_test_introimage");
+    add_older_battle_room(e);
 }
 
 }  // namespace qm

@@ -19,6 +19,9 @@ constexpr int room_test_newmenuba = 64;
 constexpr int room_test_intromenu = 65;
 // The older intro with its captions and pictures.
 constexpr int room_test_introimage = 66;
+// The way into the older controller's battles: "Hat" unless another older
+// key is set.
+constexpr int room_test_legacybattle = 67;
 
 void register_test_rooms(rt::Engine& e);
 
