@@ -57,7 +57,7 @@ const BattleRow* older_battle_row(const std::string& key) {
     static const std::vector<BattleRow> rows = {
         older_row("Hat", {slot_row(1, 296, 120, "Mad Hatter", 40, 4, 2, 2, 2)}),
         older_row("Hat and Worm", {slot_row(1, 200, 120, "Mad Hatter", 40, 4, 2, 2, 2),
-                                   slot_row(2, 392, 120, "Yeast Worm", 30, 3, 1, 2, 2)}),
+                                   slot_row(2, 392, 120, "Yeast Worm", 30, 3, 1, 3, 2)}),
         older_row("Bramkin Teach", {slot_row(1, 320, 110, "Bramkin", 999, 20, 20, -1, 1)}),
     };
     for (const BattleRow& r : rows)
@@ -129,7 +129,9 @@ void obj_battlecontroller_::drawItems() {
         if (id == 0) continue;
         rt::draw_text(49 + 260 * (i % 2), rowY(i / 2), std::string("    * ") + box_item_name(id));
     }
-    rt::draw_text(49, rowY(2), "    PAGE 0" + string_num(item_page + 1));
+    std::string page = "    PAGE 0";
+    page += string_num(item_page + 1);
+    rt::draw_text(49, rowY(2), page);
 }
 
 void obj_battlecontroller_::actChosen(int k) {

@@ -102,11 +102,11 @@ TEST_F(BattleTest, OlderActCountsForEveryMonsterAndFleeDoesNothing) {
     press(vk::down);  // the worm
     press(kZ);
     ASSERT_EQ(ctl().stage, 2);
-    press(vk::right);  // its option 2, the one that spares
+    press(vk::down);  // its option 3, "Feed", the one that spares
     press(kZ);
     EXPECT_EQ(ctl().stage, 5);
     EXPECT_EQ(worm.tospare, 1);
-    EXPECT_EQ(firstPage(), worm.msg_act[2]);
+    EXPECT_EQ(firstPage(), worm.msg_act[3]);
     waitForText();
     press(kZ);  // after the action text the monsters always speak
     EXPECT_EQ(ctl().stage, 7);

@@ -25,19 +25,28 @@ qm::obj_monster_main& older_monster(const std::string& name, double x = 200, dou
 
 TEST_F(BattleTest, EachOlderMonsterSetsUpItsPictureBubbleAndActs) {
     begin("Hat");
-    struct Case { const char* name; const char* bubble; double dx; bool greets; };
-    for (const Case c : {Case{"Mothwen", "obj_blconsm", 7, true}, Case{"Bramkin", "obj_blconsm", 7, true},
-                         Case{"Bramkin nice", "obj_bramkin_blconbg", 7, false},
-                         Case{"Mad Hatter", "obj_blconsm", 7, true}, Case{"Yeast Worm", "obj_blconsm", 7, true},
-                         Case{"Sour Lemon", "obj_blconsm", 7, true}, Case{"Gakinu", "obj_blconsm", 7, true},
-                         Case{"Tickle Bug", "obj_blconsm", 7, true}, Case{"Tortule", "obj_blconsm", 7, false},
-                         Case{"Artentide", "obj_blconwdshrt", 20, true}}) {
+    // The options are the monster's ACT list of the older message table.
+    struct Case { const char* name; const char* bubble; double dx; bool greets; size_t options; const char* last; };
+    for (const Case c : {Case{"Mothwen", "obj_blconsm", 7, true, 3, "Flutter"},
+                         Case{"Bramkin", "obj_blconsm", 7, true, 2, "Talk"},
+                         Case{"Bramkin nice", "obj_bramkin_blconbg", 7, false, 3, "Hug"},
+                         Case{"Mad Hatter", "obj_blconsm", 7, true, 3, "Compliment"},
+                         Case{"Yeast Worm", "obj_blconsm", 7, true, 3, "Feed"},
+                         Case{"Sour Lemon", "obj_blconsm", 7, true, 3, "Sweeten"},
+                         Case{"Gakinu", "obj_blconsm", 7, true, 3, "Play"},
+                         Case{"Tickle Bug", "obj_blconsm", 7, true, 4, "Ignore"},
+                         Case{"Tortule", "obj_blconsm", 7, false, 3, "Wait"},
+                         Case{"Artentide", "obj_blconwdshrt", 20, true, 6, "Clap"}}) {
         SCOPED_TRACE(c.name);
         ctl().msg_greet.clear();
         qm::obj_monster_main& m = older_monster(c.name);
         ASSERT_NE(m.record(), nullptr);
         EXPECT_EQ(m.act_option[1], "Check");
-        EXPECT_FALSE(m.msg_act[2].empty());
+        EXPECT_EQ(m.act_option[c.options], c.last);
+        if (c.options < 6) {
+            EXPECT_EQ(m.act_option[c.options + 1], "");
+        }
+        EXPECT_FALSE(m.msg_act[c.options].empty());
         EXPECT_NE(m.msg_act[1], "MULTI");
         ASSERT_TRUE(m.picture());
         EXPECT_GE(m.picture()->sprite_index, 0);
