@@ -119,6 +119,19 @@ TEST_F(BattleTest, OlderActCountsForEveryMonsterAndFleeDoesNothing) {
     EXPECT_NE(ctl().outcome, "fled");
 }
 
+TEST_F(BattleTest, TheLessonRunsBramkinsStepsInOrderAndThenLeaves) {
+    begin("Bramkin Teach");
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(turn);
+        ctl().turnStart();
+        ASSERT_GT(stepUntil([&] { return ctl().stage != 8; }, 200), 0);
+    }
+    std::vector<std::string> steps;
+    for (const auto& a : events("attack")) steps.push_back(a.value("name", ""));
+    EXPECT_EQ(steps, (std::vector<std::string>{"atk_bramkin_immediate", "atk_bramkin_load", "scr_bramkintut_setup"}));
+    EXPECT_GT(stepUntil([] { return rt::room() == qm::room_mines1; }, 200), 0);
+}
+
 TEST_F(BattleTest, OlderBattlesAreReachedByTheirKeysAndTheirTestRoom) {
     qm::scr_prepare_fight(1);
     const std::string lesson = global.battlename;

@@ -54,6 +54,7 @@ TEST_F(BattleTest, EachOlderMonsterSetsUpItsPictureBubbleAndActs) {
         EXPECT_EQ(std::string(m.bubble()->type().name), c.bubble);
         EXPECT_EQ(!ctl().msg_greet.empty(), c.greets);
         rt::event_user(m, 4);  // it speaks at its bubble's writing place
+        ASSERT_FALSE(writers().empty());
         const qm::OBJ_WRITER* said = writers().back();
         EXPECT_EQ(said->x, m.bubble()->x + c.dx);
         EXPECT_EQ(said->y, m.bubble()->y + 5);
