@@ -16,6 +16,7 @@
 //   6 "/*"           Confirm closes; on removal the in-game menu closes
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@
 #include "runtime/types.h"
 
 namespace qm {
+
+// How a writer reads the mark-up: the live rules, or the older writer's.
+struct MarkupRules {
+    bool speakingOrder = true;     // "[O]" in battle waits for the previous speaker
+    bool hashBreaks = true;        // "#" starts a new line
+    bool pipeEscapes = true;       // "|" is never drawn
+    bool percentAfter = true;      // the character before "%" turns the page; else "%" itself does
+    bool cantdraw = true;          // `cantdraw` 1 hides the letters
+    bool plainApostrophes = true;  // the curly apostrophe is typed as the plain one
+};
 
 class OBJ_WRITER : public rt::GameObject, public WriterLink {
     RT_OBJECT(OBJ_WRITER, rt::GameObject)
@@ -101,6 +112,22 @@ public:
 
     // Wave motion of the wave styles (shake 39 to 43).
     double waveAngle = 0, waveRadius = 0;
+
+protected:
+    // ---- what an older writer does differently
+    virtual const MarkupRules& markup() const;
+    // Applies the style row of `typer` (SCR_TEXTTYPE); false when the table has none.
+    virtual bool applyStyle(double typer);
+    // The typer of a "\T" mark's letter; nullopt keeps the current one.
+    virtual std::optional<double> typerForLetter(char32_t letter) const;
+    // The "\C" mark: the cursor of `choicer`, and the page's halt.
+    virtual void choiceMark();
+    virtual void drawFrame();
+    virtual double letterScale() const;
+    // How far the pen moves after `c`.
+    virtual double advance(char32_t c) const;
+    // `halt` from a mark, unless the writer was ended from outside.
+    void setHaltMark(double h, bool byChoice);
 
 private:
     friend void writer_draw_pass(OBJ_WRITER& w);

@@ -1,6 +1,7 @@
 #include "dialogue/register.h"
 
 #include "dialogue/choicers.h"
+#include "dialogue/legacy_centerwriter.h"
 #include "dialogue/legacy_writers.h"
 #include "dialogue/obj_writer.h"
 #include "dialogue/portraits.h"
@@ -12,6 +13,7 @@ void register_dialogue_types(rt::Registry& r) {
     r.add<OBJ_WRITER>();
     r.add<OBJ_INSTAWRITER>();  // older writers that no live object creates
     r.add<OBJ_NOMSCWRITER>();
+    r.add<OBJ_CENTERWRITER>();
     r.add<obj_choicer>();
     r.add<obj_choicer_vertical1>();
     r.add<obj_choicer_vertical2>();

@@ -60,8 +60,7 @@ void OBJ_WRITER::onCreate() {
     cantdraw = 0;
     writingx = 0;
     writingy = 0;
-    SCR_TEXTTYPE(*this, global.typer);
-    if (!text_style(global.typer)) apply_text_style(*this, *text_style(5));  // a typer without a row: the narrator
+    if (!applyStyle(global.typer)) apply_text_style(*this, *text_style(5));  // a typer without a row: the narrator
     x = std::round(x);
     y = std::round(y);
     doak = 0;
@@ -74,7 +73,7 @@ void OBJ_WRITER::onCreate() {
     penToOrigin();
     runMessages(global.msc);
     mystring.clear();
-    for (const std::string& p : pages_of(global.msg)) mystring.push_back(plain_apostrophes(p));
+    for (const std::string& p : pages_of(global.msg)) mystring.push_back(markup().plainApostrophes ? plain_apostrophes(p) : p);
     if (!mystring.empty()) setPage(mystring[0], true);
     alarm[0] = int(textspeed);
     choicer = 450;
@@ -105,7 +104,8 @@ void OBJ_WRITER::tick() {
     const double len = pageLength();
     if (stringpos >= len) return;
     alarm[0] = int(textspeed);
-    if (rt::room() == room_battle && page_.at(stringpos) == U'[' && page_.at(stringpos + 1) == U'O') {
+    if (markup().speakingOrder && rt::room() == room_battle && page_.at(stringpos) == U'[' &&
+        page_.at(stringpos + 1) == U'O') {
         ordered = 1;
         stringpos += 2;
     }
@@ -232,6 +232,18 @@ void OBJ_WRITER::penToOrigin() {
 }
 
 void OBJ_WRITER::onDraw() { writer_draw_pass(*this); }
+
+const MarkupRules& OBJ_WRITER::markup() const {
+    static const MarkupRules live;
+    return live;
+}
+
+bool OBJ_WRITER::applyStyle(double typer) {
+    SCR_TEXTTYPE(*this, typer);
+    return text_style(global.typer).has_value();
+}
+
+std::optional<double> OBJ_WRITER::typerForLetter(char32_t letter) const { return typer_for_letter(letter); }
 
 void OBJ_WRITER::onDestroy() { writer_removal_hook(*this); }
 

@@ -30,17 +30,6 @@ double jitter(double shake) {
     return d(jitter_numbers());
 }
 
-void draw_frame(const OBJ_WRITER& w) {
-    const int r = rt::room();
-    if (w.box != 1 || r == room_battle || r == room_gameover) return;
-    bool bottom = w.box_dir == 1;
-    if (w.box_dir == -1) bottom = w.y >= rt::view_yview() + 110;
-    if (bottom)
-        draw_dbox(16, 160, 16, 236, rt::c_white, rt::c_black, 3);
-    else
-        draw_dbox(16, 7, 16, 83, rt::c_white, rt::c_black, 3);
-}
-
 struct WaveOffset {
     double x, y;
 };
@@ -63,7 +52,7 @@ WaveOffset wave_offset(OBJ_WRITER& w, int n) {
     }
 }
 
-void draw_character(OBJ_WRITER& w, char32_t c, int n, double scale) {
+void draw_character(OBJ_WRITER& w, char32_t c, int n, double scale, double advance) {
     rt::draw_set_font(w.myfont);
     rt::draw_set_color(w.mycolor);
     if (w.shake >= 39 && w.shake <= 43) {
@@ -77,33 +66,59 @@ void draw_character(OBJ_WRITER& w, char32_t c, int n, double scale) {
         }
         rt::draw_char_ext(px, py, c, scale, scale, 0);
     }
-    double advance = w.spacing;
-    if (w.myfont == 0) advance = std::clamp(double(rt::char_width(c)), w.spacing, 999.0);
     w.myx += advance;
 }
 
 }  // namespace
 
+void OBJ_WRITER::drawFrame() {
+    const int r = rt::room();
+    if (box != 1 || r == room_battle || r == room_gameover) return;
+    bool bottom = box_dir == 1;
+    if (box_dir == -1) bottom = y >= rt::view_yview() + 110;
+    if (bottom)
+        draw_dbox(16, 160, 16, 236, rt::c_white, rt::c_black, 3);
+    else
+        draw_dbox(16, 7, 16, 83, rt::c_white, rt::c_black, 3);
+}
+
+double OBJ_WRITER::letterScale() const { return myfont == 5 ? 0.5 : 1; }
+
+double OBJ_WRITER::advance(char32_t c) const {
+    if (myfont == 0) return std::clamp(double(rt::char_width(c)), spacing, 999.0);
+    return spacing;
+}
+
+void OBJ_WRITER::setHaltMark(double h, bool byChoice) {
+    if (halt == 3) return;  // ended from outside: removed at the next begin-step
+    halt = h;
+    haltByChoice_ = byChoice;
+}
+
+void OBJ_WRITER::choiceMark() {
+    ensure_choicer(*this);
+    if (choicer == 453)
+        setHaltMark(1, false);
+    else if (choicer != 455)
+        setHaltMark(5, true);
+}
+
 void writer_draw_pass(OBJ_WRITER& w) {
     w.shownTo_ = w.stringpos;
-    draw_frame(w);
-    const double scale = w.myfont == 5 ? 0.5 : 1;
+    w.drawFrame();
+    const double scale = w.letterScale();
+    const MarkupRules& rules = w.markup();
     w.penToOrigin();
     const PageChars p = w.page_;
     const bool battle = rt::room() == room_battle;
     const int last = std::min(int(w.stringpos), p.length());
-    auto setHalt = [&w](double h, bool byChoice) {
-        if (w.halt == 3) return;  // ended from outside: removed at the next begin-step
-        w.halt = h;
-        w.haltByChoice_ = byChoice;
-    };
     for (int n = 1; n <= last; ++n) {
         char32_t c = p.at(n);
-        if (battle && c == U'[') {
+        if (battle && rules.speakingOrder && c == U'[') {
             n += 2;
             continue;
         }
-        if (c == U'&' || c == U'#') {
+        if (c == U'&' || (c == U'#' && rules.hashBreaks)) {
             SCR_NEWLINE(w);
             continue;
         }
@@ -114,17 +129,13 @@ void writer_draw_pass(OBJ_WRITER& w) {
         if (c == U'\\') {
             const char32_t letter = p.at(n + 1), arg = p.at(n + 2);
             if (letter == U'C') {
-                ensure_choicer(w);
-                if (w.choicer == 453)
-                    setHalt(1, false);
-                else if (w.choicer != 455)
-                    setHalt(5, true);
+                w.choiceMark();
             } else if (letter == U'E' || letter == U'F') {
                 if (int d = digit_value(arg); d >= 0) (letter == U'E' ? global.faceemotion : global.facechoice) = d;
                 n += 1;
             } else if (letter == U'T') {
-                if (auto t = typer_for_letter(arg)) global.typer = *t;
-                SCR_TEXTTYPE(w, global.typer);
+                if (auto t = w.typerForLetter(arg)) global.typer = *t;
+                w.applyStyle(global.typer);
                 n += 1;
             } else if (auto colour = markup_colour(letter)) {
                 w.mycolor = *colour;
@@ -141,13 +152,15 @@ void writer_draw_pass(OBJ_WRITER& w) {
                 case U'*': h = 6; break;
                 default: break;
             }
-            setHalt(h, false);
+            w.setHaltMark(h, false);
             return;
         }
-        if (c == U'|') continue;
+        if (c == U'|' && rules.pipeEscapes) continue;
         if (c == 0) return;
-        if (p.at(n + 1) == U'%') {
-            if (p.at(n + 2) == U'%') {
+        // The live rule: the character before "%" turns the page; the older one: "%" itself.
+        const int mark = rules.percentAfter ? n + 1 : n;
+        if (p.at(mark) == U'%') {
+            if (p.at(mark + 1) == U'%') {
                 w.destroy();
             } else {
                 w.showPage(int(w.stringno) + 1);
@@ -155,7 +168,7 @@ void writer_draw_pass(OBJ_WRITER& w) {
             return;
         }
         if (w.myx > w.writingxend) SCR_NEWLINE(w);
-        if (w.cantdraw != 1) draw_character(w, c, n, scale);
+        if (w.cantdraw != 1 || !rules.cantdraw) draw_character(w, c, n, scale, w.advance(c));
     }
 }
 
