@@ -7,6 +7,7 @@
 #include "overworld/solids.h"
 #include "overworld/talk.h"
 #include "runtime/api.h"
+#include "runtime/engine.h"
 #include "shell/fades.h"
 
 namespace qm {
@@ -14,6 +15,7 @@ namespace qm {
 namespace {
 
 constexpr int kConfirm = 0;
+constexpr double kLadderLayer = 890000;  // the ladders' picture up the bank
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void obj_zavovoboats::onVisitStart() {
         destroy();
         return;
     }
+    // Gone means not seen either: a ladder drawn there would only lead nowhere.
     removeAll({"obj_ladders"});
+    rt::engine().tileLayerDelete(kLadderLayer);
     if (global.genocide == 1) {
         removeAll({"obj_puzzlezavovo"});
         destroy();

@@ -17,6 +17,11 @@ protected:
     // On the jetty, just left of the launch point, facing it.
     void toLaunchPoint() { placePlayer(582, 104, 0); }
     bool launched() { return rt::instance_exists<qm::obj_fadeout>(); }
+    bool laddersDrawn() {
+        for (const rt::TileLayer& l : rt::engine().tileLayers())
+            if (l.depth == 890000) return true;
+        return false;
+    }
 };
 
 // The Confirm that closes the invitation does not launch the boat; the next does.
@@ -26,6 +31,7 @@ TEST_F(Dock, TheGuideInvitesAndTheLaunchPointTakesTheNextConfirm) {
     ASSERT_TRUE(waitForBox(10));
     EXPECT_EQ(global.typer, 7);
     EXPECT_TRUE(instances_of("obj_ladders").empty());
+    EXPECT_FALSE(laddersDrawn());
     EXPECT_EQ(instances_of("obj_puzzlezavovo").size(), 1u);
     settle();
     EXPECT_EQ(readBox(), 2);
@@ -68,6 +74,7 @@ TEST_F(Dock, AfterTheRideTheLaddersStayAndNothingPlays) {
     step(5);
     EXPECT_FALSE(qm::writer_exists());
     EXPECT_EQ(instances_of("obj_ladders").size(), 2u);
+    EXPECT_TRUE(laddersDrawn());
     EXPECT_TRUE(instances_of("obj_boatride_start").empty());
     EXPECT_TRUE(instances_of("obj_puzzlezavovo").empty());
 }

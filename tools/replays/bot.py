@@ -58,6 +58,28 @@ def clouds(d):
     if not best: return []
     want=(best[1]+180)%360
     return [('press',KEY[int(want)])] if s['fields'].get('nextdir')!=want else []
+def monkey(d):
+    # 子猴's box is upside down: the shield that blocks faces the way the shot flies
+    s=soul(d); bs=insts(d,'obj_yeknom_projectile')
+    if not s or not bs: return []
+    b=min(bs,key=lambda b: math.hypot(b['x']-s['x'],b['y']-s['y']))
+    dx,dy=b['x']-s['x'],b['y']-s['y']
+    want=(180 if dx>0 else 0) if abs(dx)>abs(dy) else (270 if dy<0 else 90)
+    return [('press',KEY[want])] if s['fields'].get('nextdir')!=want else []
+def lasers(d):
+    # the laptop's walls of light: the shield up for the first kind, down for the other
+    s=soul(d)
+    ls=[b for b in insts(d,'obj_dangerouslaser') if b['x']+12>s['x']-10] if s else []
+    if not ls: return []
+    want=90 if min(ls,key=lambda b: b['x'])['fields'].get('index')==0 else 270
+    return [('press',KEY[want])] if s['fields'].get('nextdir')!=want else []
+def simon(d):
+    # 西蒙's pad: once the series is shown, the next note's key
+    g=insts(d,'obj_simonsays_sequence')
+    if not g or not g[0]['visible']: return []
+    f=g[0]['fields']
+    if f['show_sequence']!=0 or f['current']>f['squeakuence'] or f.get('alarm',{}).get('1',0)>0: return []
+    return [('press',['Right','Up','Left','Down'][int(f['sequence'][int(f['current'])])])]
 def sides(d):
     # the nearest of the shots from the four sides; the shield faces it
     s=soul(d); bs=insts(d,'obj_blindghost_projectile')
@@ -66,7 +88,7 @@ def sides(d):
     dx,dy=b['x']-s['x'],b['y']-s['y']
     want=(0 if dx>0 else 180) if abs(dx)>abs(dy) else (270 if dy>0 else 90)
     return [('press',KEY[want])] if s['fields'].get('nextdir')!=want else []
-POL={'rockets':rockets,'sides':sides,'clouds':clouds,'paddle':paddle,'spear':spear,'bombs':bombs}
+POL={'monkey':monkey,'lasers':lasers,'simon':simon,'rockets':rockets,'sides':sides,'clouds':clouds,'paddle':paddle,'spear':spear,'bombs':bombs}
 if __name__=='__main__':
     script,pol,a,b=sys.argv[1],sys.argv[2],int(sys.argv[3]),int(sys.argv[4]); step=int(sys.argv[5]) if len(sys.argv)>5 else 3
     f=a

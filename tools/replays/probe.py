@@ -6,11 +6,12 @@
 #   seg.py DEST SRC FROM TO NEWFROM        copy a stretch of another script, shifted
 #   cut.py SCRIPT FRAME                    drop every input from FRAME on
 #   closez.py SCRIPT FROM STEP LIMIT       Confirm every STEP frames until the text box closes
+#   free.py SCRIPT FROM STEP LIMIT         the fewest Zs after which the player is free at LIMIT
 #   round.py SCRIPT MENU [first] NAV...    one ACT in battle (NAV picks the option)
 #   fight.py SCRIPT MENU                   one FIGHT, the aim stopped in the middle
 #   toatk.py SCRIPT FROM                   Confirm until the monsters' turn starts
 #   toroom.py SCRIPT FROM                  Confirm until the next room
-#   bot.py SCRIPT rockets|clouds|sides|paddle|spear|bombs FROM TO [STEP]   play a green-soul turn
+#   bot.py SCRIPT rockets|clouds|sides|monkey|lasers|simon|paddle|spear|bombs FROM TO [STEP]   play a green-soul turn
 #   acts.py SCRIPT MENU KEY...             one battle choice given key by key, then Confirm to the attack
 #   dodge.py SCRIPT FROM TO [STEP]         dodge Varero's shapes on the purple lines
 # QM_BINARY names the game (default build/quillmoor); QM_DATA_DIR as for the game.
