@@ -14,6 +14,7 @@
 #   bot.py SCRIPT rockets|clouds|sides|monkey|lasers|simon|paddle|spear|bombs FROM TO [STEP]   play a green-soul turn
 #   acts.py SCRIPT MENU KEY...             one battle choice given key by key, then Confirm to the attack
 #   dodge.py SCRIPT FROM TO [STEP]         dodge Varero's shapes on the purple lines
+#   plan.py SCRIPT monkey|lasers FROM TO [STEP]  the same turns with few probes: each schedules the shots in flight
 # QM_BINARY names the game (default build/quillmoor); QM_DATA_DIR as for the game.
 import json, subprocess, sys, tempfile, os, shutil
 BIN = os.environ.get('QM_BINARY', os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'build', 'quillmoor'))
