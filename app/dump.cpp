@@ -18,10 +18,14 @@ bool write_dump(const rt::Engine& e, const std::string& path, const std::string&
     d["caption"] = e.window.caption;
     d["globals"] = globals_to_json(global);
     nlohmann::json inst = nlohmann::json::array();
-    for (const rt::GameObject* o : e.allInstances())
+    for (const rt::GameObject* o : e.allInstances()) {
+        // The box lets a replay's tools see what the soul must keep clear of.
+        const rt::Box b = o->bbox();
         inst.push_back({{"id", o->id}, {"type", o->typeName()}, {"x", o->x}, {"y", o->y},
                         {"depth", o->depth}, {"visible", o->visible},
+                        {"bbox", {b.left, b.top, b.right, b.bottom}},
                         {"fields", o->fieldsJson()}});
+    }
     d["instances"] = inst;
     nlohmann::json sounds = nlohmann::json::array();
     for (const rt::SoundInstance& s : e.audio.instances()) {

@@ -86,10 +86,11 @@ TEST_F(CliTest, DumpHoldsTheStateAtExit) {
     EXPECT_EQ(d["globals"]["flag"].size(), 512u);
     EXPECT_EQ(d["globals"]["msg_choice"].size(), 8u);
     EXPECT_TRUE(d["instances"].is_array());
-    // Every instance has its own fields; the clock has counted the frames.
+    // Every instance has its own fields and its box; the clock has counted the frames.
     bool clock = false;
     for (const auto& i : d["instances"]) {
         ASSERT_TRUE(i["fields"].is_object()) << i["type"];
+        ASSERT_EQ(i["bbox"].size(), 4u) << i["type"];
         if (i["type"] == "obj_time") clock = i["fields"]["time_frames"] == 10;
     }
     EXPECT_TRUE(clock);

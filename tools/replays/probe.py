@@ -15,14 +15,19 @@
 #   acts.py SCRIPT MENU KEY...             one battle choice given key by key, then Confirm to the attack
 #   dodge.py SCRIPT FROM TO [STEP]         dodge Varero's shapes on the purple lines
 #   plan.py SCRIPT monkey|lasers FROM TO [STEP]  the same turns with few probes: each schedules the shots in flight
-# QM_BINARY names the game (default build/quillmoor); QM_DATA_DIR as for the game.
+#   heat.py SCRIPT FROM [STEP]             play a heat-soul turn of the ghost battles
+#   ghosts.py SCRIPT MENU [first] [NAV...] a whole ghost battle: one ACT a turn, heat.py between
+# QM_BINARY names the game (default build/quillmoor); QM_DATA_DIR as for the game;
+# QM_EXTRA adds options to every run (a leg started with --room and --set, say).
 import json, subprocess, sys, tempfile, os, shutil
 BIN = os.environ.get('QM_BINARY', os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'build', 'quillmoor'))
+EXTRA = os.environ.get('QM_EXTRA', '').split()
 TMP = tempfile.mkdtemp(prefix='qm-replay-')
 __import__('atexit').register(shutil.rmtree, TMP, True)
 def run(script, frames, shots=()):
     d=tempfile.mkdtemp(prefix='roadrun')
     cmd=[BIN,'--headless','--seed','1','--frames',str(frames),'--input',script,'--save-dir',d+'/saves','--dump',d+'/dump.json','--trace',d+'/t.jsonl']
+    cmd+=EXTRA
     for n,f in shots: cmd+=['--screenshot',f'{n}:{f}']
     p=subprocess.run(cmd,capture_output=True,text=True)
     if p.returncode: print('EXIT',p.returncode,p.stderr[-2000:])
