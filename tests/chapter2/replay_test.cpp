@@ -37,7 +37,7 @@ std::vector<std::string> forest_battles(const std::vector<nlohmann::json>& trace
 
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
-        {"chapter2-normal.in", 28250, "room_forest8", 0, 0,
+        {"chapter2-normal.in", 28570, "room_forest9", 0, 0,
          {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared", "瞎子幽灵:spared"}, {{2, 1}, {3, 2}},
          {{459, 1}, {460, 1}}},
         {"chapter2-killing.in", 34790, "room_forest10", 1, 15,

@@ -39,7 +39,7 @@ def bombs(d):
     s=soul(d); bs=insts(d,'obj_minibomb')
     if not s or not bs: return []
     b=min(bs,key=lambda b: abs(b['x']-320))
-    out=[('hold', ('Left' if b['x']<320 else 'Right')+' 3')]
+    out=[('hold', ('Left' if b['x']<320 else 'Right')+f' {STEP}')]
     dy=b['y']-s['y']
     if dy>3: out.append(('hold','Down 3'))
     elif dy<-3: out.append(('hold','Up 3'))
@@ -88,9 +88,88 @@ def sides(d):
     dx,dy=b['x']-s['x'],b['y']-s['y']
     want=(0 if dx>0 else 180) if abs(dx)>abs(dy) else (270 if dy>0 else 90)
     return [('press',KEY[want])] if s['fields'].get('nextdir')!=want else []
-POL={'monkey':monkey,'lasers':lasers,'simon':simon,'rockets':rockets,'sides':sides,'clouds':clouds,'paddle':paddle,'spear':spear,'bombs':bombs}
+def border(d):
+    b=insts(d,'obj_border'); return b[0]['fields'] if b else None
+def catch_frame(s, b):
+    # frames until the ball meets the shield's line, worked out as the ball moves
+    f=b['fields']; dx,dy=b['x']-s['x'],b['y']-s['y']
+    across=abs(dx)>abs(dy)
+    if across: side=1 if dx>0 else -1; pos,v,line=b['x'],f['x_new'],s['x']+side*(48+12)
+    else: side=1 if dy>0 else -1; pos,v,line=b['y'],f['y_new'],s['y']+side*(32+12)
+    for k in range(1,300):
+        v-=0.25*side
+        at=pos-v if across else pos+v
+        if (at-line)*side<=0: return k
+        pos+=v
+    return 999
+def seally_shield(d, s, balls):
+    # the shield faces the side of the ball that reaches its line first
+    global NEXT
+    best=None
+    for b in balls:
+        if b['fields'].get('noact'): continue
+        dx,dy=b['x']-s['x'],b['y']-s['y']
+        want=(0 if dx>0 else 180) if abs(dx)>abs(dy) else (270 if dy>0 else 90)
+        k=catch_frame(s,b)
+        if best is None or k<best[0]: best=(k,want)
+    if not best: return []
+    NEXT=1 if best[0]<=3 else min(3,best[0]-3)
+    return [('press',KEY[best[1]])] if s['fields'].get('nextdir')!=best[1] else []
+def seally_dodge(d, s, balls):
+    # the soul's x that stays clear of every ball over the next frames
+    bo=border(d); lo,hi=bo['x1n']+33,640-bo['x1n']-33; floor=bo['y1n']-4-12
+    def path(b,n):
+        x,y,vy=b['x'],b['y'],b['fields']['y_new']; out=[]
+        for _ in range(n):
+            vy+=0.5
+            if y+vy>=floor: y=floor; vy=-(b['fields']['jump_o'])
+            y+=vy; x-=4; out.append((x,y))
+        return out
+    paths=[path(b,30) for b in balls if b['fields'].get('fade')=='in' or b['x']>s['x']-40]
+    def clear(mv):
+        x=s['x']; worst=99
+        for t in range(30):
+            if t<3: x=min(hi,max(lo,x+mv*5))
+            for p in paths:
+                bx,by=p[t]; dd=math.hypot(bx-x,by-s['y'])
+                worst=min(worst,dd)
+        return worst
+    opts=sorted(((clear(mv),-abs(mv),mv) for mv in (0,-1,1)),reverse=True)
+    mv=opts[0][2]
+    if opts[0][0]<22 or clear(0)>=24: mv=mv if clear(0)<24 else 0
+    return [] if mv==0 else [('hold',('Left' if mv<0 else 'Right')+f' {STEP}')]
+LAST={}
+STEP=3
+NEXT=None  # a policy's wish for the next probe's distance
+def seally_juggle(d, s, b):
+    # under the point where the ball comes down to the soul's head
+    bo=border(d); left,right=bo['x1n'],640-bo['x1n']
+    x,y,vy=b['x'],b['y'],b['fields']['y_new']
+    last=LAST.get(b['id'],x-4); LAST[b['id']]=x
+    hs=4 if x>=last else -4
+    head=s['y']-36-12
+    for _ in range(120):
+        vy+=0.5
+        if x-12<left or x+12>right: hs=-hs
+        if y+vy>=head and vy>0: break
+        y+=vy; x+=hs
+    dx=x-s['x']
+    if abs(dx)<=4: return []
+    return [('hold',('Right' if dx>0 else 'Left')+f' {STEP}')]
+def seally(d):
+    s=soul(d)
+    if not s: return []
+    b1=insts(d,'obj_seally_ball1')
+    if b1: return seally_shield(d,s,b1)
+    b2=insts(d,'obj_seally_ball2')
+    if b2: return seally_dodge(d,s,b2)
+    b3=insts(d,'obj_seally_ball3')
+    if b3: return seally_juggle(d,s,b3[0])
+    return []
+POL={'seally':seally,'monkey':monkey,'lasers':lasers,'simon':simon,'rockets':rockets,'sides':sides,'clouds':clouds,'paddle':paddle,'spear':spear,'bombs':bombs}
 if __name__=='__main__':
     script,pol,a,b=sys.argv[1],sys.argv[2],int(sys.argv[3]),int(sys.argv[4]); step=int(sys.argv[5]) if len(sys.argv)>5 else 3
+    STEP=step
     f=a
     while f<b:
         d,_=run(script,f)
@@ -99,5 +178,5 @@ if __name__=='__main__':
             with open(script,'a') as fh:
                 for k,key in acts: fh.write(f"{f+1} {k} {key}\n")
             print(f, acts, 'hp', d['globals']['hp'], flush=True)
-        f+=step
+        f+=NEXT or step; NEXT=None
     d,_=run(script,b); print('end hp',d['globals']['hp'])

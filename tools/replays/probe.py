@@ -11,7 +11,7 @@
 #   fight.py SCRIPT MENU                   one FIGHT, the aim stopped in the middle
 #   toatk.py SCRIPT FROM                   Confirm until the monsters' turn starts
 #   toroom.py SCRIPT FROM                  Confirm until the next room
-#   bot.py SCRIPT rockets|clouds|sides|monkey|lasers|simon|paddle|spear|bombs FROM TO [STEP]   play a green-soul turn
+#   bot.py SCRIPT rockets|clouds|sides|seally|monkey|lasers|simon|paddle|spear|bombs FROM TO [STEP]   play a green-soul turn
 #   acts.py SCRIPT MENU KEY...             one battle choice given key by key, then Confirm to the attack
 #   dodge.py SCRIPT FROM TO [STEP]         dodge Varero's shapes on the purple lines
 #   plan.py SCRIPT monkey|lasers FROM TO [STEP]  the same turns with few probes: each schedules the shots in flight
