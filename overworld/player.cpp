@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/legacy_encounter.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/input_action.h"
@@ -144,15 +145,22 @@ void obj_player::move() {
         image_speed = anim_spd;
     };
 
+    // Blocked one way and both keys held, the player walks back the other
+    // way; that frame also counts twice for the older random encounter.
+    auto stepBack = [&](double dx, double dy, double facing) {
+        step(dx, dy, facing);
+        rt::with<enc_random>([](enc_random& e) { e.counter += 1; });
+    };
+
     if (up) {
         if (!wallAt(0, -s)) step(0, -d, left ? 135 : right ? 45 : 90);
-        else if (down && !wallAt(0, s)) step(0, d, 270);
+        else if (down && !wallAt(0, s)) stepBack(0, d, 270);
     } else if (down) {
         if (!wallAt(0, s)) step(0, d, left ? 225 : right ? 315 : 270);
     }
     if (left) {
         if (!wallAt(-s, 0)) step(-d, 0, up ? 135 : down ? 225 : 180);
-        else if (right && !wallAt(s, 0)) step(d, 0, 0);
+        else if (right && !wallAt(s, 0)) stepBack(d, 0, 0);
     } else if (right) {
         if (!wallAt(s, 0)) step(d, 0, up ? 45 : down ? 315 : 0);
     }

@@ -1,5 +1,6 @@
 // Walking, running, the wall tests, corner pieces, webs and ice, each case
 // in a room of its own.
+#include "battle/legacy_encounter.h"
 #include "core/globals.h"
 #include "core/room_table.h"
 #include "core/writer_link.h"
@@ -52,6 +53,35 @@ TEST_F(Movement, StepsAndFacingsByKeysAndWalls) {
         EXPECT_EQ(player().direction(), c.facingAfter);
         // The last frame held the keys: a player who walked into a wall walks on the spot.
         EXPECT_EQ(player().image_speed > 0, c.animating);
+    }
+}
+
+// Walking back from a wall with both keys held counts one more frame into
+// the older random encounter.
+TEST_F(Movement, WalkingBackFromAWallCountsTwiceForTheOlderEncounter) {
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        std::vector<int> keys;
+        double counted;
+    };
+    const std::vector<Case> cases = {
+        {"up and down under a wall", {wall(80, 100, 60, 20)}, {kUp, kDown}, 2},
+        {"left and right beside a wall", {wall(84, 100, 20, 40)}, {kLeft, kRight}, 2},
+        {"up and down in the open", {}, {kUp, kDown}, 1},
+        {"up against a wall", {wall(80, 100, 60, 20)}, {kUp}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Piece> pieces = c.pieces;
+        pieces.push_back({"enc_random", 0, 0});
+        enter(buildRoom(100, 100, pieces));
+        placePlayer(100, 100, 270);
+        auto* enc = rt::instance_first<qm::enc_random>();
+        ASSERT_NE(enc, nullptr);
+        const double before = enc->counter;
+        hold(c.keys, 1);
+        EXPECT_EQ(enc->counter - before, c.counted);
     }
 }
 
