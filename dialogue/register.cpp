@@ -2,6 +2,7 @@
 
 #include "dialogue/choicers.h"
 #include "dialogue/legacy_centerwriter.h"
+#include "dialogue/legacy_dbox_test.h"
 #include "dialogue/legacy_writers.h"
 #include "dialogue/obj_writer.h"
 #include "dialogue/portraits.h"
@@ -14,6 +15,7 @@ void register_dialogue_types(rt::Registry& r) {
     r.add<OBJ_INSTAWRITER>();  // older writers that no live object creates
     r.add<OBJ_NOMSCWRITER>();
     r.add<OBJ_CENTERWRITER>();
+    r.add<obj_dbox_test>();  // a box-drawing tool no room places
     r.add<obj_choicer>();
     r.add<obj_choicer_vertical1>();
     r.add<obj_choicer_vertical2>();

@@ -65,6 +65,7 @@ void register_test_rooms(rt::Engine& e) {
     add_test_room(e, room_test_newmenuba, "room_test_newmenuba");
     add_test_room(e, room_test_intromenu, "room_test_intromenu");
     add_test_room(e, room_test_introimage, "room_test_introimage");
+    add_test_room(e, room_test_dbox, "room_test_dbox");
     add_older_battle_room(e);
 }
 

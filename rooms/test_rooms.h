@@ -22,6 +22,8 @@ constexpr int room_test_introimage = 66;
 // The way into the older controller's battles: "Hat" unless another older
 // key is set.
 constexpr int room_test_legacybattle = 67;
+// The box-drawing tool, following the mouse.
+constexpr int room_test_dbox = 68;
 
 void register_test_rooms(rt::Engine& e);
 

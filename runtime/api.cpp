@@ -77,6 +77,16 @@ void view_set(double x, double y) {
     engine().view().x = x;
     engine().view().y = y;
 }
+double mouse_x() {
+    const RoomView& v = engine().view();
+    const double sx = engine().input.mouseX();
+    return v.enabled && v.wport != 0 ? v.x + (sx - v.xport) * v.w / v.wport : sx;
+}
+double mouse_y() {
+    const RoomView& v = engine().view();
+    const double sy = engine().input.mouseY();
+    return v.enabled && v.hport != 0 ? v.y + (sy - v.yport) * v.h / v.hport : sy;
+}
 void game_end() { engine().requestQuit(); }
 
 // ---- sprites

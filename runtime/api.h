@@ -107,6 +107,9 @@ double view_yview();
 double view_wview();
 double view_hview();
 void view_set(double x, double y);
+// The mouse pointer in room coordinates, through the room's view.
+double mouse_x();
+double mouse_y();
 void game_end();
 
 // ---- sprites

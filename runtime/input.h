@@ -63,6 +63,13 @@ public:
     void touchDown(int id, double x, double y);  // a point already down moves
     void touchMove(int id, double x, double y);
     void touchUp(int id);
+    // The mouse pointer over the window, in its 640 x 480 game picture.
+    void mouseMove(double x, double y) {
+        mouseX_ = x;
+        mouseY_ = y;
+    }
+    double mouseX() const { return mouseX_; }
+    double mouseY() const { return mouseY_; }
 
     void beginFrame();
 
@@ -114,6 +121,7 @@ private:
     std::array<double, 2> axes_{}, axesRaw_{};
     bool padConnected_ = false, padConnectedRaw_ = false;
     bool touchScreen_ = false;
+    double mouseX_ = 0, mouseY_ = 0;
     std::vector<TouchPoint> rawTouches_;      // down now, as the backend reports them
     std::vector<TouchPoint> touches_, prevTouches_;
     std::vector<int> newTouchIds_;            // touches that began since the last frame

@@ -250,6 +250,15 @@ bool SdlWindow::pump(rt::Input& input) {
             if (e.caxis.which == padId_ && (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY))
                 input.padAxis(e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1, std::clamp(e.caxis.value / 32767.0, -1.0, 1.0));
             break;
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger's copy
+            int ww = 640, wh = 480;
+            SDL_GetWindowSize(win(window_), &ww, &wh);
+            double x, y;
+            toTouch(float(e.motion.x) / float(std::max(ww, 1)), float(e.motion.y) / float(std::max(wh, 1)), x, y);
+            input.mouseMove(x, y);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
