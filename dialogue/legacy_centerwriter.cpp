@@ -30,11 +30,6 @@ double width_correction(char32_t c) {
 
 }  // namespace
 
-void OBJ_CENTERWRITER::onCreate() {
-    OBJ_WRITER::onCreate();
-    choicer = kTwoOptions;
-}
-
 const MarkupRules& OBJ_CENTERWRITER::markup() const {
     static const MarkupRules older{false, false, false, false, false, false};
     return older;

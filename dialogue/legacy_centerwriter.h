@@ -21,7 +21,6 @@ class OBJ_CENTERWRITER : public OBJ_WRITER {
     RT_OBJECT(OBJ_CENTERWRITER, OBJ_WRITER)
 public:
     OBJ_CENTERWRITER() { messages = MessageTable::older; }
-    void onCreate() override;
     void onUserEvent(int n) override;
 
 protected:
