@@ -127,4 +127,25 @@ TEST_F(CenterWriterTest, ConfirmTurnsThePageAndCloseASaveLineOnlyForTheSavePoint
     EXPECT_EQ(save->saving, 1);
 }
 
+// The older box's two questions, answered through its cursor, open the storage box.
+TEST_F(CenterWriterTest, TheOlderBoxQuestionsLeadToTheOpenBox) {
+    auto* chest = rt::instance_create<dialogue_test::obj_chest>(0, 0);
+    global.msc = 30;
+    global.typer = 5;
+    const int id = rt::instance_create<OBJ_CENTERWRITER>(0, 0)->id;
+    for (const char* question : {"Use the box?", "Put an item in"}) {
+        SCOPED_TRACE(question);
+        step();
+        cancel();
+        auto* w = dynamic_cast<OBJ_CENTERWRITER*>(rt::engine().find(id));
+        ASSERT_NE(w, nullptr);
+        EXPECT_NE(w->originalstring.find(question), std::string::npos);
+        confirm();  // the left option
+        step(3);    // the cursor hands the answer over
+    }
+    step(2);
+    EXPECT_EQ(chest->chest, "ON_1");
+    EXPECT_EQ(rt::engine().find(id), nullptr);
+}
+
 }  // namespace
