@@ -126,4 +126,28 @@ void draw_dbox_slices(double left, double top, double right, double bottom, rt::
     dividers(left, top, right, bottom, border, mode, count - 1, [&](int s) { return (left + right) / (count - s); });
 }
 
+// The inside goes on a surface of its own, made for this one drawing and
+// freed once it is shown, so that calling it every frame keeps none.
+void draw_dbox_aaa(double left, double top, double right, double bottom, rt::Color outer, rt::Color inner,
+                   double border, std::string_view mode, int count) {
+    const double vx = rt::view_xview(), vy = rt::view_yview(), vw = rt::view_wview();
+    const double x1 = vx + left, y1 = vy + top, x2 = vx + vw - right, y2 = vy + bottom, half = border / 2;
+    rt::draw_set_color(outer);
+    rt::draw_rectangle(x1, y1, x2, y2, false);
+    const int w = int(x2 - x1 - 2 * border + 1), h = int(y2 - y1 - 2 * border + 1);
+    if (w <= 0 || h <= 0) return;
+    const int inside = rt::surface_create(w, h);
+    rt::surface_set_target(inside);
+    rt::draw_clear(inner);
+    rt::draw_set_color(outer);
+    for (int s = 1; s <= count; ++s) {
+        const double d = (left + right) / s - border;  // from the inside's edge
+        if (mode == "X" || mode == "XY") rt::draw_rectangle(d - half, 0, d + half, h, false);
+        if (mode == "Y" || mode == "XY") rt::draw_rectangle(0, d - half, w, d + half, false);
+    }
+    rt::surface_reset_target();
+    rt::draw_surface_ext(inside, x1 + border, y1 + border, 1, 1, 0, rt::c_white, 1);
+    rt::surface_free(inside);
+}
+
 }  // namespace qm

@@ -37,5 +37,8 @@ void draw_dbox_separated(double left, double top, double right, double bottom, r
 // The same with the vertical dividers at (left + right) / (count - s).
 void draw_dbox_slices(double left, double top, double right, double bottom, rt::Color outer, rt::Color inner,
                       double border, int count, std::string_view mode);
+// draw_dbox_separated's box with its inside drawn on a surface of its own.
+void draw_dbox_aaa(double left, double top, double right, double bottom, rt::Color outer, rt::Color inner,
+                   double border, std::string_view mode, int count);
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 // The storage box's divided panel and the credits' coloured text.
 #include "core/room_table.h"
 #include "dialogue/box_helpers.h"
+#include "dialogue/legacy_text_helpers.h"
 #include "tests/dialogue/fixture.h"
 
 namespace dialogue_test {
@@ -49,6 +50,26 @@ TEST_F(BoxHelpersTest, TheStorageBoxPanelStopsItsDividerAtTheBar) {
     e.draw.clear();
     qm::draw_dbox_separated2(20, 15, 20, 225, rt::c_white, rt::c_black, 3, "none", 140, 195);
     EXPECT_EQ(rects().size(), 2u);
+}
+
+TEST_F(BoxHelpersTest, TheSurfaceBoxDrawsItsInsideOnASurfaceItFreesAgain) {
+    for (int call = 0; call < 2; ++call) {
+        e.draw.clear();
+        qm::draw_dbox_aaa(20, 15, 20, 225, rt::c_white, rt::c_black, 3, "X", 2);
+        const auto r = rects();
+        ASSERT_EQ(r.size(), 3u);
+            EXPECT_EQ(r[0].x2, 300);  // the outer box, on the screen
+        EXPECT_EQ(r[1].x1, (20 + 20) / 1 - 3 - 1.5);  // the dividers, from the inside's edge
+        EXPECT_EQ(r[2].x1, (20 + 20) / 2 - 3 - 1.5);
+        const rt::DrawSurface* shown = nullptr;
+        for (const rt::DrawCommand& c : e.draw.commands)
+            if (const auto* d = std::get_if<rt::DrawSurface>(&c.op)) shown = d;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->x, 23);
+        EXPECT_EQ(shown->y, 18);
+        EXPECT_EQ(e.draw.surfaces[size_t(shown->surface)].w, 275);
+        EXPECT_FALSE(rt::surface_exists(shown->surface));
+    }
 }
 
 TEST_F(BoxHelpersTest, CreditTextSwitchesColourAndKeepsItsSecondLine) {
