@@ -1,14 +1,50 @@
 #include "dialogue/legacy_writers.h"
 
 #include "core/globals.h"
+#include "dialogue/choicers.h"
 #include "runtime/api.h"
 
 namespace qm {
+
+namespace {
+
+// "\P": the speech bubbles' font and wave.
+constexpr int kBubbleFont = 9;
+constexpr double kBubbleWave = 43;
+constexpr double kTwoOptions = 450;
+
+}  // namespace
 
 void OBJ_INSTAWRITER::onCreate() {
     OBJ_WRITER::onCreate();
     stringpos = pageLength();
     txtsound = -1;
+}
+
+const MarkupRules& OBJ_INSTAWRITER::markup() const {
+    static const MarkupRules rules = [] {
+        MarkupRules r;
+        r.faceAndStyleMarks = false;
+        return r;
+    }();
+    return rules;
+}
+
+void OBJ_INSTAWRITER::colourMark(char32_t letter) {
+    switch (letter) {
+        case U'R': case U'W': case U'X': case U'B': OBJ_WRITER::colourMark(letter); break;
+        case U'P':
+            mycolor = rt::c_red;
+            myfont = kBubbleFont;
+            shake = kBubbleWave;
+            break;
+        default: break;
+    }
+}
+
+void OBJ_INSTAWRITER::choiceMark() {
+    choicer = kTwoOptions;
+    ensure_choicer(*this);
 }
 
 void OBJ_NOMSCWRITER::onCreate() {

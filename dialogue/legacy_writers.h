@@ -10,6 +10,9 @@
 namespace qm {
 
 // The first page of global.msg, whole at once: no typing, voice or keys.
+// Its mark-up knows only the colours R, W, X and B, "\P", which turns the
+// rest red wave text in the bubble font, and "\C", which opens the
+// two-option cursor; "\E", "\F" and "\T" do nothing.
 class OBJ_INSTAWRITER : public OBJ_WRITER {
     RT_OBJECT(OBJ_INSTAWRITER, OBJ_WRITER)
 public:
@@ -17,6 +20,11 @@ public:
     void onCreate() override;
     void onAlarm(int) override {}
     void onStep() override {}
+
+protected:
+    const MarkupRules& markup() const override;
+    void colourMark(char32_t letter) override;
+    void choiceMark() override;
 };
 
 // Applies the style and copies global.msg up to "%%%", without the message

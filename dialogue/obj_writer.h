@@ -29,12 +29,13 @@ namespace qm {
 
 // How a writer reads the mark-up: the live rules, or the older writer's.
 struct MarkupRules {
-    bool speakingOrder = true;     // "[O]" in battle waits for the previous speaker
-    bool hashBreaks = true;        // "#" starts a new line
-    bool pipeEscapes = true;       // "|" is never drawn
-    bool percentAfter = true;      // the character before "%" turns the page; else "%" itself does
-    bool cantdraw = true;          // `cantdraw` 1 hides the letters
-    bool plainApostrophes = true;  // the curly apostrophe is typed as the plain one
+    bool speakingOrder = true;      // "[O]" in battle waits for the previous speaker
+    bool hashBreaks = true;         // "#" starts a new line
+    bool pipeEscapes = true;        // "|" is never drawn
+    bool percentAfter = true;       // the character before "%" turns the page; else "%" itself does
+    bool cantdraw = true;           // `cantdraw` 1 hides the letters
+    bool plainApostrophes = true;   // the curly apostrophe is typed as the plain one
+    bool faceAndStyleMarks = true;  // "\E", "\F" and "\T" act
 };
 
 class OBJ_WRITER : public rt::GameObject, public WriterLink {
@@ -122,6 +123,8 @@ protected:
     virtual std::optional<double> typerForLetter(char32_t letter) const;
     // The "\C" mark: the cursor of `choicer`, and the page's halt.
     virtual void choiceMark();
+    // A "\" mark with any other letter: a colour, or nothing.
+    virtual void colourMark(char32_t letter);
     virtual void drawFrame();
     virtual double letterScale() const;
     // How far the pen moves after `c`.

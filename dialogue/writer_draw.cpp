@@ -95,6 +95,10 @@ void OBJ_WRITER::setHaltMark(double h, bool byChoice) {
     haltByChoice_ = byChoice;
 }
 
+void OBJ_WRITER::colourMark(char32_t letter) {
+    if (auto colour = markup_colour(letter)) mycolor = *colour;
+}
+
 void OBJ_WRITER::choiceMark() {
     ensure_choicer(*this);
     if (choicer == 453)
@@ -130,15 +134,15 @@ void writer_draw_pass(OBJ_WRITER& w) {
             const char32_t letter = p.at(n + 1), arg = p.at(n + 2);
             if (letter == U'C') {
                 w.choiceMark();
-            } else if (letter == U'E' || letter == U'F') {
+            } else if ((letter == U'E' || letter == U'F') && rules.faceAndStyleMarks) {
                 if (int d = digit_value(arg); d >= 0) (letter == U'E' ? global.faceemotion : global.facechoice) = d;
                 n += 1;
-            } else if (letter == U'T') {
+            } else if (letter == U'T' && rules.faceAndStyleMarks) {
                 if (auto t = w.typerForLetter(arg)) global.typer = *t;
                 w.applyStyle(global.typer);
                 n += 1;
-            } else if (auto colour = markup_colour(letter)) {
-                w.mycolor = *colour;
+            } else {
+                w.colourMark(letter);
             }
             n += 2;
             c = p.at(n);

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/room_table.h"
+#include "dialogue/choicers.h"
 #include "dialogue/legacy_text_styles.h"
 #include "dialogue/legacy_writers.h"
 #include "tests/dialogue/fixture.h"
@@ -38,6 +39,39 @@ TEST_F(DialogueTest, TheInstantWriterShowsItsPageWholeAndTheRewriteEndsTheOthers
     global.msg[2] = std::string(3, '%');
     auto* unfinished = rt::instance_create<OBJ_NOMSCWRITER>(0, 0);
     EXPECT_EQ(unfinished->mystring, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(DialogueTest, TheInstantWritersMarksAreFewer) {
+    enter(room_mines1);
+    global.msg[0] = "\\Ya\\Rb\\Pc\\T0d\\C ";
+    global.msg[1] = std::string(3, '%');
+    global.msc = 0;
+    global.typer = 5;
+    global.faceemotion = 0;
+    auto* insta = rt::instance_create<OBJ_INSTAWRITER>(0, 0);
+    step();
+    struct Want {
+        std::string text;
+        rt::Color colour;
+        int font;
+    };
+    const Want want[] = {
+        {"a", rt::c_white, 7},  // "\Y" names no colour here
+        {"b", rt::c_red, 7},
+        {"c", rt::c_red, 9},    // "\P": the bubbles' wave text
+        {"0", rt::c_red, 9},    // "\T" is no mark: its letter goes, its digit shows
+        {"d", rt::c_red, 9},
+    };
+    const auto d = drawn();
+    ASSERT_EQ(d.size(), std::size(want));
+    for (size_t i = 0; i < d.size(); ++i) {
+        EXPECT_EQ(d[i].text, want[i].text) << i;
+        EXPECT_EQ(d[i].color, want[i].colour) << i;
+        EXPECT_EQ(d[i].font, want[i].font) << i;
+    }
+    EXPECT_EQ(insta->shake, 43);
+    EXPECT_TRUE(rt::instance_exists<obj_choicer>());
+    EXPECT_EQ(insta->halt, 0);
 }
 
 TEST_F(DialogueTest, TheOlderStyleTableWrapsItsFirstRowAtTheRoomsWidth) {
