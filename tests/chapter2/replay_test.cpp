@@ -40,10 +40,11 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         {"chapter2-normal.in", 28570, "room_forest9", 0, 0,
          {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared", "瞎子幽灵:spared"}, {{2, 1}, {3, 2}},
          {{459, 1}, {460, 1}}},
-        {"chapter2-killing.in", 34790, "room_forest10", 1, 15,
-         {"冰淇淋:won", "雪宝:won", "Cloud Family:won", "瞎子幽灵:won", "丝涟:won"},
-         {{2, 1}, {3, 2}},
-         {{459, 1}, {460, 1}, {15, 2}, {22, 1}}},
+        {"chapter2-killing.in", 41470, "room_forest15", 1, 18,
+         {"冰淇淋:won", "雪宝:won", "Cloud Family:won", "瞎子幽灵:won", "丝涟:won", "子猴:won", "笔记本电脑:won",
+          "西蒙:won"},
+         {{2, 1}, {3, 2}, {4, 1}},
+         {{459, 1}, {460, 1}, {15, 2}, {22, 1}, {462, 1}, {24, 1}, {461, 1}, {463, 1}, {25, 1}}},
     };
     for (const Replay& r : replays) {
         SCOPED_TRACE(r.file);
