@@ -17,6 +17,7 @@
 #   plan.py SCRIPT monkey|lasers FROM TO [STEP]  the same turns with few probes: each schedules the shots in flight
 #   heat.py SCRIPT FROM [STEP]             play a heat-soul turn of the ghost battles
 #   ghosts.py SCRIPT MENU [first] [NAV...] a whole ghost battle: one ACT a turn, heat.py between
+#   kill.py SCRIPT MENU POLICY             a whole battle to the kill: one FIGHT a turn, bot.py POLICY between
 # QM_BINARY names the game (default build/quillmoor); QM_DATA_DIR as for the game;
 # QM_EXTRA adds options to every run (a leg started with --room and --set, say).
 import json, subprocess, sys, tempfile, os, shutil
