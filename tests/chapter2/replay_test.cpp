@@ -21,6 +21,8 @@ struct Replay {
     std::vector<std::string> battles;  // the forest's, "key:outcome" in order
     std::vector<std::pair<int, double>> areapop;  // later puzzles' marks, {index, value}
     std::vector<std::pair<int, double>> flags;    // later scenes' and battles' flags, {index, value}
+    std::vector<std::string> via;                 // interludes the road passed through
+    const char* scene = nullptr;  // the scene that holds the player at the end; none: he may move
 };
 
 // The forest's battles in the order they were fought, "key:outcome" each.
@@ -35,11 +37,26 @@ std::vector<std::string> forest_battles(const std::vector<nlohmann::json>& trace
     return out;
 }
 
+bool entered(const std::vector<nlohmann::json>& trace, const std::string& room) {
+    for (const nlohmann::json& e : trace)
+        if (e["event"] == "room" && e["name"] == room) return true;
+    return false;
+}
+
+bool has_instance(const nlohmann::json& dump, const std::string& type) {
+    for (const nlohmann::json& i : dump["instances"])
+        if (i["type"] == type) return true;
+    return false;
+}
+
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
-        {"chapter2-normal.in", 28570, "room_forest9", 0, 0,
-         {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared", "瞎子幽灵:spared"}, {{2, 1}, {3, 2}},
-         {{459, 1}, {460, 1}}},
+        {"chapter2-normal.in", 33848, "room_forest10", 0, 0,
+         {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared", "瞎子幽灵:spared", "丝涟:spared"},
+         {{2, 1}, {3, 2}},
+         {{459, 1}, {460, 1}, {15, 2}},
+         {"ROOM_WENKHOUSE"},
+         "obj_zavovo_tententrance"},
         {"chapter2-killing.in", 41470, "room_forest15", 1, 18,
          {"冰淇淋:won", "雪宝:won", "Cloud Family:won", "瞎子幽灵:won", "丝涟:won", "子猴:won", "笔记本电脑:won",
           "西蒙:won"},
@@ -63,9 +80,15 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         EXPECT_EQ(g["areapop"][0], 1) << "the first pond's block is on its mark";
         EXPECT_EQ(g["areapop"][1], 1) << "the beam reaches the crystal";
         for (const auto& [i, v] : r.areapop) EXPECT_EQ(g["areapop"][i], v) << "areapop " << i;
+        for (const std::string& room : r.via) EXPECT_TRUE(entered(run.trace, room)) << room;
         for (const auto& [i, v] : r.flags) EXPECT_EQ(g["flag"][i], v) << "flag " << i;
         EXPECT_EQ(forest_battles(run.trace), r.battles);
-        EXPECT_EQ(g["move"], 1);
+        if (r.scene) {
+            EXPECT_TRUE(has_instance(dump, r.scene)) << r.scene;
+            EXPECT_EQ(g["move"], 0);
+        } else {
+            EXPECT_EQ(g["move"], 1);
+        }
     }
 }
 
