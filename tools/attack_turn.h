@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/attack_registry.h"
+#include "battle/battle_table.h"
 #include "battle/controller.h"
 #include "battle/monster_slot.h"
 #include "core/globals.h"
@@ -21,6 +22,7 @@ inline bool start_attack_turn(rt::Engine& e, const std::string& key, const std::
     constexpr double kProbe = 992;
     SCR_GAMESTART();
     global.battlename = key;
+    global.area = battle_row(0, key) ? 0 : 1;  // the mines' battles, else the forest's
     global.nextroom = room_mines1;
     global.hp = 1e9;
     e.start(room_battle);
