@@ -62,6 +62,8 @@ public:
     double shake = 0, textspeed = 1, txtsound = 79, spacing = 8, vspacing = 18;
     // The origin x that the style gave, before a voice object moved it.
     double stylewritingx = 0;
+    // The ink the style gave: black in the speech bubbles.
+    rt::Color stylecolor = rt::c_white;
 
     // ---- the pages
     std::vector<std::string> mystring;

@@ -66,6 +66,7 @@ void SCR_TEXTSETUP(OBJ_WRITER& w, int font, rt::Color colour, double writingx, d
                    double vspacing) {
     w.myfont = font;
     w.mycolor = colour;
+    w.stylecolor = colour;
     w.writingx = writingx;
     w.stylewritingx = writingx;
     w.writingy = writingy;

@@ -96,6 +96,11 @@ void OBJ_WRITER::setHaltMark(double h, bool byChoice) {
 }
 
 void OBJ_WRITER::colourMark(char32_t letter) {
+    // "\W" ends a coloured word: on a white bubble that is back to black ink.
+    if (letter == U'W' && stylecolor == rt::c_black) {
+        mycolor = stylecolor;
+        return;
+    }
     if (auto colour = markup_colour(letter)) mycolor = *colour;
 }
 

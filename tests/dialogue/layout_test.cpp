@@ -178,6 +178,22 @@ TEST_F(LayoutTest, ColourCarriesOverFramesAndPages) {
     EXPECT_EQ(drawn().front().color, rt::c_white);
 }
 
+// "\W" ends a coloured word in the style's own ink: white in a box, black
+// in a white speech bubble, where white letters would vanish.
+TEST_F(LayoutTest, WhiteMarkReturnsToTheStylesInk) {
+    for (const auto& [typer, ink] : {std::pair{5.0, rt::c_white}, std::pair{2.0, rt::c_black}}) {
+        rt::instance_destroy_all<qm::OBJ_WRITER>();
+        open({"a\\Ob\\Wc"}, typer);
+        revealAll();
+        step();  // a whole frame from the page's start, in the ink the last one ended with
+        const auto d = drawn();
+        ASSERT_EQ(d.size(), 3u) << typer;
+        EXPECT_EQ(d[0].color, ink) << typer;
+        EXPECT_EQ(d[1].color, rt::Color(4235519)) << typer;
+        EXPECT_EQ(d[2].color, ink) << typer;
+    }
+}
+
 TEST_F(LayoutTest, StyleSwitchReappliesItsRow) {
     open({"\\Rx\\TQy\\TSz"});
     revealAll();
