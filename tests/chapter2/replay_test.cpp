@@ -22,7 +22,6 @@ struct Replay {
     std::vector<std::pair<int, double>> areapop;  // later puzzles' marks, {index, value}
     std::vector<std::pair<int, double>> flags;    // later scenes' and battles' flags, {index, value}
     std::vector<std::string> via;                 // interludes the road passed through
-    const char* scene = nullptr;  // the scene that holds the player at the end; none: he may move
 };
 
 // The forest's battles in the order they were fought, "key:outcome" each.
@@ -43,20 +42,24 @@ bool entered(const std::vector<nlohmann::json>& trace, const std::string& room) 
     return false;
 }
 
-bool has_instance(const nlohmann::json& dump, const std::string& type) {
-    for (const nlohmann::json& i : dump["instances"])
-        if (i["type"] == type) return true;
+// Whether the game saved itself while the player was in `room`.
+bool saved_in(const std::vector<nlohmann::json>& trace, const std::string& room) {
+    std::string here;
+    for (const nlohmann::json& e : trace) {
+        if (e["event"] == "room") here = e["name"];
+        if (e["event"] == "save" && here == room) return true;
+    }
     return false;
 }
 
 TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
     const Replay replays[] = {
-        {"chapter2-normal.in", 33848, "room_forest10", 0, 0,
-         {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared", "瞎子幽灵:spared", "丝涟:spared"},
-         {{2, 1}, {3, 2}},
-         {{459, 1}, {460, 1}, {15, 2}},
-         {"ROOM_WENKHOUSE"},
-         "obj_zavovo_tententrance"},
+        {"chapter2-normal.in", 41990, "room_forest15", 0, 0,
+         {"冰淇淋:spared", "雪宝:spared", "Cloud Family:spared", "瞎子幽灵:spared", "丝涟:spared", "子猴:spared",
+          "笔记本电脑:spared", "西蒙:spared"},
+         {{2, 1}, {3, 2}, {4, 1}},
+         {{459, 1}, {460, 1}, {15, 2}, {22, 1}, {462, 1}, {24, 1}, {461, 1}, {463, 1}, {25, 1}},
+         {"ROOM_WENKHOUSE"}},
         {"chapter2-killing.in", 41470, "room_forest15", 1, 18,
          {"冰淇淋:won", "雪宝:won", "Cloud Family:won", "瞎子幽灵:won", "丝涟:won", "子猴:won", "笔记本电脑:won",
           "西蒙:won"},
@@ -83,12 +86,9 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         for (const std::string& room : r.via) EXPECT_TRUE(entered(run.trace, room)) << room;
         for (const auto& [i, v] : r.flags) EXPECT_EQ(g["flag"][i], v) << "flag " << i;
         EXPECT_EQ(forest_battles(run.trace), r.battles);
-        if (r.scene) {
-            EXPECT_TRUE(has_instance(dump, r.scene)) << r.scene;
-            EXPECT_EQ(g["move"], 0);
-        } else {
-            EXPECT_EQ(g["move"], 1);
-        }
+        EXPECT_EQ(saved_in(run.trace, "room_forest10"), r.genocide == 0)
+            << "the circus saves itself on the normal route only";
+        EXPECT_EQ(g["move"], 1);
     }
 }
 
