@@ -41,10 +41,12 @@ void Interlude::onEndStep() {
     }
 }
 
+// The whole view, wherever it stands: Wenk's house starts its view 20 px down.
 void Interlude::onDraw() {
+    const double x = rt::view_xview(), y = rt::view_yview();
     rt::draw_set_color(rt::c_black);
     rt::draw_set_alpha(cover);
-    rt::draw_rectangle(0, 0, 320, 240, false);
+    rt::draw_rectangle(x, y, x + rt::view_wview(), y + rt::view_hview(), false);
     rt::draw_set_alpha(1);
 }
 

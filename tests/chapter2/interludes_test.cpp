@@ -38,6 +38,23 @@ TEST_F(EndTest, TheSkeletonHouseZoomsOnWenkAndEndsBackInTheForest) {
     }
 }
 
+// Before the house shows, its cover hides all of the view, also the view
+// that starts 20 px down the room.
+TEST_F(EndTest, TheCoverHidesTheWholeViewBeforeTheHouseShows) {
+    for (int room : {qm::ROOM_WENKHOUSE, qm::room_rayshouse}) {
+        SCOPED_TRACE(room);
+        enter(room, "Null", 270, false);
+        step(2);
+        const double top = rt::view_yview(), bottom = top + rt::view_hview();
+        bool covered = false;
+        for (const rt::DrawCommand& c : rt::engine().draw.commands)
+            if (const auto* r = std::get_if<rt::DrawRect>(&c.op))
+                covered = covered || (r->color == rt::c_black && r->alpha >= 1 && !r->outline && r->y1 <= top &&
+                                      r->y2 >= bottom && r->x1 <= rt::view_xview() && r->x2 >= rt::view_xview() + 320);
+        EXPECT_TRUE(covered);
+    }
+}
+
 TEST_F(EndTest, AtVuzsHouseTheSlapEndsInTheCredits) {
     enter(qm::room_rayshouse, "Null", 270, false);
     bool slapped = false;
