@@ -276,7 +276,7 @@ MonsterRecord simon() {
 // question and its reply follow the spare count.
 void laptop_question(obj_monster& m) {
     static constexpr const char* kQuestions[] = {
-        "* 笔 记 本 电 脑 问 你 :&  先 倒 牛 奶 还 是 先 倒 谷 物 ? \\C",
+        "* 笔 记 本 电 脑 问 你 :&  先 喝 牛 奶 还 是 先 吃 谷 物 ? \\C",
         "* 笔 记 本 电 脑 问 你 :&  比 萨 上 要 不 要 放 菠 萝 ? \\C",
         "* 笔 记 本 电 脑 问 你 :&  你 喜 欢 我 吗 ? \\C"};
     static constexpr const char* kReplies[] = {"有 意 思 。&记 录 &完 毕 。", "这 个 答 案 &我 会 &永 远 记 住 。",
@@ -296,7 +296,7 @@ MonsterRecord laptop() {
             .goldMax = 20,
             .exp = 34,
             .acts = {{"查看", {"* 笔 记 本 电 脑 - 攻 击 力 4 防 御 力 2 。^1#* 它 只 会 提 出 重 要 的 问 题 。"}},
-                     {"回答", {"* 笔 记 本 电 脑 问 你 :&  先 倒 牛 奶 还 是 先 倒 谷 物 ? \\C"}},
+                     {"回答", {"* 笔 记 本 电 脑 问 你 :&  先 喝 牛 奶 还 是 先 吃 谷 物 ? \\C"}},
                      {"重启", {"* 你 按 下 了 重 启 键 。^1&* 笔 记 本 电 脑 嗡 嗡 地 响 了 起 来 。"}}},
             .plain = {"正 在 &处 理 ...", "有 意 思 。&记 录 &完 毕 。", "系 统 &正 在 &重 启 ..."},
             .attacks = {"atk_laptop", "atk_laptop", "atk_laptop"},
