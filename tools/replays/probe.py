@@ -18,6 +18,8 @@
 #   heat.py SCRIPT FROM [STEP]             play a heat-soul turn of the ghost battles
 #   ghosts.py SCRIPT MENU [first] [NAV...] a whole ghost battle: one ACT a turn, heat.py between
 #   kill.py SCRIPT MENU POLICY             a whole battle to the kill: one FIGHT a turn, bot.py POLICY between
+#   three_ghosts.py SCRIPT FROM [LIMIT]    the killing route's three-ghost battle: a FIGHT a turn, its own dodging
+#   killing_end.py SCRIPT ENTRY            the killing route from room_forest15 (entered at ENTRY) to the credits
 # QM_BINARY names the game (default build/quillmoor); QM_DATA_DIR as for the game;
 # QM_EXTRA adds options to every run (a leg started with --room and --set, say).
 import json, subprocess, sys, tempfile, os, shutil
