@@ -1,6 +1,7 @@
 // What the monsters say: the greetings at each turn's end, the ghosts'
 // scripted speeches, the bubbles that hide in the three-ghost battle, the
 // laptop's questions, and the dust a killed monster leaves.
+#include "battle/battle_table.h"
 #include "battle/bubbles.h"
 #include "battle/dust.h"
 #include "battle/named.h"
@@ -160,6 +161,29 @@ TEST_F(BattleTest, DustRisesOnlyWhereTheHurtSpritesMaskIsSolid) {
     ctl().stage = 8;
     ctl().turnEnd();
     EXPECT_FALSE(rt::instance_exists<qm::obj_vaporizer>());
+}
+
+// Every plain line a monster says fits inside its bubble: four lines of
+// monster speech (20 px each, typed 5 px below the bubble's top) once
+// lost their last line under the wide bubble's edge.
+TEST_F(BattleTest, PlainLinesFitTheirBubbles) {
+    for (double area : {0.0, 1.0}) {
+        for (const qm::BattleRow& row : qm::battle_group(area)) {
+            begin(row.key, area);
+            for (int n = 1; n <= 3; ++n) {
+                qm::obj_monster* m = slot(n);
+                if (!m) continue;
+                auto* bubble = dynamic_cast<qm::obj_bubble*>(rt::engine().find(m->textbox));
+                if (!bubble) continue;
+                const int height = rt::sprite_get_height(bubble->sprite_index);
+                for (const std::string& line : m->msg_plain) {
+                    if (line.empty()) continue;
+                    const long lines = std::count(line.begin(), line.end(), '&') + 1;
+                    EXPECT_LE(5 + lines * 20, height) << row.key << ": " << line;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace battle_test
