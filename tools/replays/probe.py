@@ -16,6 +16,7 @@
 #   dodge.py SCRIPT FROM TO [STEP]         dodge Varero's shapes on the purple lines
 #   plan.py SCRIPT monkey|lasers FROM TO [STEP]  the same turns with few probes: each schedules the shots in flight
 #   heat.py SCRIPT FROM [STEP]             play a heat-soul turn of the ghost battles
+#   rebuild_normal2.py BASE OUT            the normal road from room_forest10 to room_forest15 spliced onto BASE
 #   ghosts.py SCRIPT MENU [first] [NAV...] a whole ghost battle: one ACT a turn, heat.py between
 #   kill.py SCRIPT MENU POLICY             a whole battle to the kill: one FIGHT a turn, bot.py POLICY between
 #   three_ghosts.py SCRIPT FROM [LIMIT]    the killing route's three-ghost battle: a FIGHT a turn, its own dodging
