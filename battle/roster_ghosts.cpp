@@ -67,15 +67,13 @@ MonsterRecord billy() {
             .plain = {" "},
             .setUp =
                 [](obj_monster& m) {
-                    if (global.battlename == "比利特雷弗") {
-                        // The circus battle greets like any other.
-                        if (obj_battlecontroller* c = the_controller()) {
-                            c->msg_greet = "* 比 利 和 特 雷 弗 挡 住 了 &  你 的 去 路 。";
-                            c->openGreeting();
-                        }
-                        return;
+                    // Both ghost battles greet like any other.
+                    if (obj_battlecontroller* c = the_controller()) {
+                        c->msg_greet = global.battlename == "比利特雷弗" ? "* 比 利 和 特 雷 弗 挡 住 了 &  你 的 去 路 。"
+                                                                         : "* 三 个 幽 灵 围 住 了 你 。";
+                        c->openGreeting();
                     }
-                    if (!on_killing_route()) return;
+                    if (global.battlename == "比利特雷弗" || !on_killing_route()) return;
                     // On the killing route the brothers talk over each other
                     // in the bubbles above them, and only look.
                     if (rt::GameObject* b = m.bubble()) b->destroy();

@@ -70,6 +70,9 @@ TEST_F(BattleTest, TrevorCountsHisSpeechesToThirteen) {
 TEST_F(BattleTest, InTheThreeGhostBattleTheBrothersWaitTheirTurns) {
     qm::global.genocide = 1;
     begin("斯密祈", 1);
+    ASSERT_EQ(writers().size(), 1u);  // the battle opens on its greeting, not an empty box
+    EXPECT_EQ(writers().front()->originalstring, "* 三 个 幽 灵 围 住 了 你 。");
+    rt::instance_destroy_all<qm::OBJ_WRITER>();
     ctl().stage = 7;
     for (int n = 1; n <= 3; ++n) rt::event_user(*slot(n), 4);
     ASSERT_EQ(writers().size(), 3u);
