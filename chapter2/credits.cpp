@@ -38,6 +38,9 @@ std::string credit_list(bool names) {
 }
 
 constexpr double kCentre = 160;
+// The title screen's lit frame names its key under the mountain (rows 218 to
+// 228); nothing here answers a key, so the credits leave that strip out.
+constexpr int kKeyLineTop = 218, kKeyLineEnd = 229;
 constexpr double kScrollSpeed = -0.5;
 constexpr int kSteadyScroll = 1110;  // 37 seconds
 constexpr int kSlowing = 35;
@@ -81,8 +84,19 @@ void obj_title_demo::onAlarm(int k) {
     }
 }
 
+void obj_title_demo::drawPicture() const {
+    if (image_index != 1) {
+        rt::draw_sprite(sprite_index, image_index, x, y);
+        return;
+    }
+    const int w = rt::sprite_get_width(sprite_index), h = rt::sprite_get_height(sprite_index);
+    rt::draw_sprite_part_ext(sprite_index, 1, 0, 0, w, kKeyLineTop, x, y, 1, 1, rt::c_white, 1);
+    rt::draw_sprite_part_ext(sprite_index, 1, 0, kKeyLineEnd, w, h - kKeyLineEnd, x, y + kKeyLineEnd, 1, 1,
+                             rt::c_white, 1);
+}
+
 void obj_title_demo::onDraw() {
-    draw_self();
+    drawPicture();
     rt::draw_set_font(font_named("fnt_maintext"));
     rt::draw_set_halign(rt::HAlign::Center);
     if (image_index == 1) {

@@ -13,6 +13,10 @@ public:
     void onCreate() override;
     void onAlarm(int k) override;
     void onDraw() override;
+
+private:
+    // The title picture, without the title screen's key line.
+    void drawPicture() const;
 };
 
 class obj_creditssoul : public rt::GameObject {

@@ -36,5 +36,22 @@ TEST_F(EndTest, TheCreditsRiseEverSlowerAndNothingLeavesThem) {
     EXPECT_LT(title->y, -572);
 }
 
+// The lit title frame names the title screen's key; the credits answer no
+// key, so they draw that frame without its key line (rows 218 to 228).
+TEST_F(EndTest, TheCreditsTitleLeavesOutTheKeyLine) {
+    enter(qm::room_chaptercredits, "Null", 270, false);
+    step(61);
+    const int title = rt::sprite_find("spr_gametitle");
+    int rows = 0;
+    for (const rt::DrawCommand& c : rt::engine().draw.commands)
+        if (const auto* d = std::get_if<rt::DrawSprite>(&c.op); d && d->sprite == title) {
+            EXPECT_EQ(d->frame, 1);
+            ASSERT_GE(d->h, 0) << "drawn in parts";
+            EXPECT_TRUE(d->top + d->h <= 218 || d->top >= 229) << d->top;
+            rows += d->h;
+        }
+    EXPECT_EQ(rows, 240 - 11);
+}
+
 }  // namespace
 }  // namespace ch2_test
