@@ -31,6 +31,7 @@ void obj_popcpenguin::onStep() {
 void obj_popcpenguin_hurt::onCreate() {
     sprite_index = rt::sprite_find("spr_popcpenguin_hurt");
     visible = false;
+    scr_depth(*this);  // behind a player before the stand, like the seller
 }
 
 }  // namespace qm

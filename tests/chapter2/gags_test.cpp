@@ -73,6 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Gag{"Popcorn", qm::room_circustent2, 280, 98, 90, 8, {11, 12}, 3, 2, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The punched seller's pose keeps his place in the depth order: the player
+// who stands before the stand is drawn in front of him.
+TEST_F(ForestScene, TheHurtSellerStaysBehindThePlayerBeforeHisStand) {
+    global.genocide = 1;
+    global.areapop[8] = 1;
+    enter(qm::room_circustent2, "Null", 270);
+    placePlayer(280, 98, 90);
+    step();
+    const auto* hurt = rt::instance_first<qm::obj_popcpenguin_hurt>();
+    ASSERT_TRUE(hurt && hurt->visible);
+    EXPECT_GT(hurt->depth, player().depth);
+}
+
 class LateHit : public ForestScene {
 protected:
     void SetUp() override {
