@@ -7,6 +7,16 @@
 
 namespace qm {
 
+namespace {
+
+// The ghost girl is drawn 8 px up, standing on her talk box, so she sorts by
+// the feet she is drawn with.
+void depth_by_drawn_feet(rt::GameObject& o) {
+    o.depth = 50000 - 10 * (o.y - rt::sprite_get_yoffset(o.sprite_index) + o.sprite_height());
+}
+
+}  // namespace
+
 void obj_wardbrobe::onCreate() {
     sprite_index = rt::sprite_find("spr_wardbrobe");
     scr_depth(*this);
@@ -27,7 +37,10 @@ void obj_baloon_red::onCreate() {
     image_speed = 0.2;
 }
 
-void obj_ghostgirl::onCreate() { sprite_index = rt::sprite_find("spr_ghostgirl"); }
+void obj_ghostgirl::onCreate() {
+    sprite_index = rt::sprite_find("spr_ghostgirl");
+    depth_by_drawn_feet(*this);
+}
 
 void obj_sleepyghost::onCreate() { sprite_index = rt::sprite_find("spr_sleepyghost"); }
 

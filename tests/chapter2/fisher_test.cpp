@@ -1,5 +1,5 @@
-// The fisher's coin, once a game and by route, and the wardrobe that opens
-// while the player examines it.
+// The fisher's coin, once a game and by route, the wardrobe that opens
+// while the player examines it, and the arcade's ghost girl in the depth order.
 #include "core/room_table.h"
 #include "tests/chapter2/circus_fixture.h"
 
@@ -95,6 +95,19 @@ TEST_F(Fisher, TheWardrobeOpensOnlyWhileItIsExaminedFromInsideItsDoors) {
         }
         step();
         EXPECT_EQ(wardrobe->image_index, c.frame);
+    }
+}
+
+// The ghost girl stands on her talk box: a player just below it is drawn in
+// front of her, one in the gap above it behind her.
+TEST_F(Fisher, TheGhostGirlSortsWithThePlayerByHerFeet) {
+    enter(qm::room_circustent3, "C", 90);
+    const rt::GameObject* ghost = one("obj_ghostgirl");
+    ASSERT_NE(ghost, nullptr);
+    for (const auto& [y, inFront] : {std::pair{78.0, true}, std::pair{40.0, false}}) {
+        placePlayer(56, y, 90);
+        step();
+        EXPECT_EQ(player().depth < ghost->depth, inFront) << y;
     }
 }
 
