@@ -29,6 +29,7 @@ bool at(double hx, double hy, const rt::GameObject& o, double dx, double dy) {
 
 void LightBeam::onCreate() {
     sprite_index = rt::sprite_find("spr_lightstart");
+    scr_depth(*this);  // the lamp and its beam behind a player south of them
     image_speed = 0;
     restart();
 }
@@ -148,11 +149,13 @@ void obj_mirror::onStep() {
 
 void obj_lightreceptor::onCreate() {
     sprite_index = rt::sprite_find("spr_lightreceptor");
+    scr_depth(*this);
     image_speed = 0;
 }
 
 void obj_lightreceptor_vert::onCreate() {
     sprite_index = rt::sprite_find("spr_lightreceptor_vert");
+    scr_depth(*this);
     image_speed = 0;
 }
 

@@ -36,6 +36,22 @@ TEST_F(Beams, TheBeamGrowsTenPxAFrameFromItsSourceAndBendsAtAMirrorByItsFrame) {
     EXPECT_LT(b.headY(), 109);
 }
 
+// The lamps and the receivers sort with the player by their feet: a player
+// who walks past a lamp's south side is drawn in front of it and its beam.
+TEST_F(Beams, ThePlayerSouthOfALampOrReceiverIsDrawnInFront) {
+    for (const auto& [room, flag] : {std::pair{qm::room_forest4, 458.0}, std::pair{qm::room_forest12, 461.0}}) {
+        SCOPED_TRACE(room);
+        enterQuiet(room, flag);
+        for (const char* kind : {"obj_lightstart", "obj_lightstart_2", "obj_lightreceptor", "obj_lightreceptor_vert"}) {
+            for (rt::GameObject* o : instances_of(kind)) {
+                placePlayer(o->x + 6, o->y + 4, 0);
+                step();
+                EXPECT_LT(player().depth, o->depth) << kind;
+            }
+        }
+    }
+}
+
 TEST_F(Beams, FourTurnsOfAMirrorBringItsFrameBackAndEachStartsTheBeamAnew) {
     enterQuiet(qm::room_forest4, 458);
     rt::GameObject& m = *mirrors().front();
