@@ -32,7 +32,13 @@ void fall_into_the_lake() {
 
 }  // namespace
 
-void LakeBridgePiece::onCreate() { sprite_index = rt::sprite_find(picture()); }
+// The planks are floor: over the room's bridge tiles, under the player on them.
+constexpr double kBridgeDepth = 998000;
+
+void LakeBridgePiece::onCreate() {
+    sprite_index = rt::sprite_find(picture());
+    depth = kBridgeDepth;
+}
 
 // ---------------------------------------------------------------- obj_waterpillar
 

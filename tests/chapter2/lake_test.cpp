@@ -37,6 +37,15 @@ protected:
     }
 };
 
+// The bridge's planks are floor: the player walking on them is drawn over
+// them, not hidden under them.
+TEST_F(Lake, ThePlayerOnTheBridgeIsDrawnOverItsPlanks) {
+    stepOntoTheBridge();
+    const auto pieces = instances_of("obj_lakebridge_middle");
+    ASSERT_FALSE(pieces.empty());
+    for (rt::GameObject* piece : pieces) EXPECT_GT(piece->depth, player().depth);
+}
+
 TEST_F(Lake, TheAmbushRunsFromTheTouchToTheBattleOnItsFrames) {
     stepOntoTheBridge();
     ASSERT_EQ(instances_of("obj_waterpillar").size(), 14u);
