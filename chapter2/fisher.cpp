@@ -1,6 +1,7 @@
 #include "chapter2/fisher.h"
 
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/input_action.h"
 #include "core/writer_link.h"
 #include "overworld/facing.h"
@@ -20,6 +21,7 @@ constexpr double kSilverCoin = 7, kGoldCoin = 8;
 
 void obj_goldcoin::onCreate() {
     sprite_index = rt::sprite_find("spr_fisher");
+    scr_depth(*this);  // behind a player who talks to him from below
     image_speed = 0.1;
     msc = 0;
     typer = 5;

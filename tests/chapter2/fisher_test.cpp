@@ -98,6 +98,19 @@ TEST_F(Fisher, TheWardrobeOpensOnlyWhileItIsExaminedFromInsideItsDoors) {
     }
 }
 
+// The fisher sorts with the player by his feet: talked to from below, the
+// player is drawn in front of him, from above behind him.
+TEST_F(Fisher, TheFisherSortsWithThePlayerByHisFeet) {
+    enter(qm::room_forest8, "Null", 270);
+    const rt::GameObject* fisher = one("obj_goldcoin");
+    ASSERT_NE(fisher, nullptr);
+    for (const auto& [dy, inFront] : {std::pair{2.0, true}, std::pair{-20.0, false}}) {
+        placePlayer(fisher->x + 3, fisher->y + dy, 90);
+        step();
+        EXPECT_EQ(player().depth < fisher->depth, inFront) << dy;
+    }
+}
+
 // The ghost girl stands on her talk box: a player just below it is drawn in
 // front of her, one in the gap above it behind her.
 TEST_F(Fisher, TheGhostGirlSortsWithThePlayerByHerFeet) {
