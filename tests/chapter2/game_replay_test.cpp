@@ -34,6 +34,19 @@ std::map<int, double> with_chapter1(std::map<int, double> chapter2) {
 
 const std::vector<GameReplay>& replays() {
     static const std::vector<GameReplay> r = {
+        // The normal route: every monster spared, the face solved, the
+        // brothers' evening after the lake, the circus's own save, the two
+        // bullies talked down by 斯密祈 after ten 劝说, the guide's farewell
+        // at the forest's end and the interlude at Ray's house.
+        {"game-normal.in", 49980, 0, 0,
+         with_chapter1({{13, 1}, {15, 2}, {16, 1}, {22, 1}, {24, 1}, {25, 1}, {26, 2}, {27, 1},
+                        {450, 1}, {451, 1}, {452, 1}, {453, 1}, {454, 1}, {455, 1}, {456, 1},
+                        {457, 1}, {458, 1}, {459, 1}, {460, 1}, {461, 1}, {462, 1}, {463, 1}}),
+         {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 1}},
+         {"Kestrin tutorial:won", "小毛茸:spared", "Sadshroom:spared", "笔记本:spared", "小刺头:spared",
+          "丝枷特:spared", "吹风兵:spared", "街机怪:spared", "爆弹王:spared", "库铂:spared", "冰淇淋:spared",
+          "雪宝:spared", "Cloud Family:spared", "瞎子幽灵:spared", "丝涟:spared", "子猴:spared",
+          "笔记本电脑:spared", "西蒙:spared", "比利特雷弗:spared"}},
         // The killing route: every monster killed, the card's warning
         // answered, the face solved by hand, out of the water, the stage's
         // three ghosts fought to their farewell, the unseen voice and the
