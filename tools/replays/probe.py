@@ -21,6 +21,7 @@
 #   kill.py SCRIPT MENU POLICY             a whole battle to the kill: one FIGHT a turn, bot.py POLICY between
 #   three_ghosts.py SCRIPT FROM [LIMIT]    the killing route's three-ghost battle: a FIGHT a turn, its own dodging
 #   killing_end.py SCRIPT ENTRY            the killing route from room_forest15 (entered at ENTRY) to the credits
+#   normal_end.py OUT BASE START           the normal route from room_forest15 (free at START) to the credits
 # QM_BINARY names the game (default build/quillmoor); QM_DATA_DIR as for the game;
 # QM_EXTRA adds options to every run (a leg started with --room and --set, say).
 import json, subprocess, sys, tempfile, os, shutil
