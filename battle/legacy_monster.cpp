@@ -28,10 +28,10 @@ void obj_monster_main::payHit() {
     if (hp > 0 && hp <= hpm / 4) spared = 1;
 }
 
-obj_bubble* obj_monster_main::createBubble(const BubbleSpec& spec) {
+obj_bubble* obj_monster_main::createBubble(const BubbleLook& look) {
     const OlderMonster* m = older_monster(name);
-    if (!m || !m->bubbleBackground) return obj_monster::createBubble(spec);
-    return rt::instance_create<obj_bramkin_blconbg>(x + spec.x, y + spec.y);
+    if (!m || !m->bubbleBackground) return obj_monster::createBubble(look);
+    return rt::instance_create<obj_bramkin_blconbg>(x + look.x, y + look.y);
 }
 
 // The older wide short bubble holds its words nearer its left edge.

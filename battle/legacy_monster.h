@@ -28,7 +28,7 @@ public:
 protected:
     void payHit() override;
     void countKill() override {}
-    obj_bubble* createBubble(const BubbleSpec& spec) override;
+    obj_bubble* createBubble(const BubbleLook& look) override;
     bool writerAt(const obj_bubble& bubble, double& dx, double& dy) const override;
 };
 

@@ -20,7 +20,7 @@ struct Entry {
     const char* text;
     size_t acts, plains;
     bool greets;
-    BubbleSpec bubble;
+    BubbleLook bubble;
     const char* picture;  // "" the plain picture
     const char* sprite;   // "" the picture type's own
     const char* hurt;
@@ -29,7 +29,7 @@ struct Entry {
     bool bubbleBackground = false;
 };
 
-constexpr BubbleSpec kSmall{BubbleKind::Small, 60, -10};
+constexpr BubbleLook kSmall{BubbleKind::Small, 60, -10};
 
 const Entry kEntries[] = {
     {"Mothwen", 1001, "mothwen", 3, 3, true, {BubbleKind::Small, 30, -40}, "obj_mothwen", "", "spr_mothwen",

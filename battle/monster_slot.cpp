@@ -301,7 +301,7 @@ void obj_monster::say() {
     w->index = slotNumber();
 }
 
-obj_bubble* obj_monster::createBubble(const BubbleSpec& b) {
+obj_bubble* obj_monster::createBubble(const BubbleLook& b) {
     return create_bubble(b.kind, b.absolute ? b.x : x + b.x, b.absolute ? b.y : y + b.y, b.mirrored);
 }
 

@@ -17,7 +17,7 @@
 
 namespace qm {
 
-struct BubbleSpec;
+struct BubbleLook;
 struct MonsterRecord;
 class obj_bubble;
 
@@ -81,7 +81,7 @@ protected:
     // What every hit pays before its result, and the count of a kill.
     virtual void payHit() {}
     virtual void countKill();
-    virtual obj_bubble* createBubble(const BubbleSpec& spec);
+    virtual obj_bubble* createBubble(const BubbleLook& look);
     // Where the slot's writer starts on its bubble.
     virtual bool writerAt(const obj_bubble& bubble, double& dx, double& dy) const;
 

@@ -15,7 +15,7 @@ class obj_monster;
 
 enum class BubbleKind { Small, Wide, WideShort, Above, Short };
 
-struct BubbleSpec {
+struct BubbleLook {
     BubbleKind kind = BubbleKind::Wide;
     double x = 0, y = 0;      // from the slot's position, unless `absolute`
     bool mirrored = false;
@@ -29,7 +29,7 @@ struct ActText {
 
 struct MonsterRecord {
     std::string name;
-    BubbleSpec bubble;
+    BubbleLook bubble;
     std::string picture;        // object type of the picture; "" a plain picture
     std::string pictureSprite;  // its sprite; "" keeps the type's own
     double pictureSpeed = 0;    // its animation speed

@@ -64,14 +64,6 @@ const std::vector<GameReplay>& replays() {
     return r;
 }
 
-std::vector<std::string> battle_ends(const std::vector<nlohmann::json>& trace) {
-    std::vector<std::string> out;
-    for (const nlohmann::json& e : trace)
-        if (e["event"] == "battle" && e.contains("outcome"))
-            out.push_back(e["key"].get<std::string>() + ":" + e["outcome"].get<std::string>());
-    return out;
-}
-
 TEST(GameReplays, EachRoutePlaysFromANewGameToTheCredits) {
     for (const GameReplay& r : replays()) {
         SCOPED_TRACE(r.file);
@@ -84,7 +76,7 @@ TEST(GameReplays, EachRoutePlaysFromANewGameToTheCredits) {
         EXPECT_EQ(g["kills"], r.kills);
         for (const auto& [f, v] : r.flags) EXPECT_EQ(g["flag"][f], v) << "flag " << f;
         for (const auto& [a, v] : r.areapop) EXPECT_EQ(g["areapop"][a], v) << "areapop " << a;
-        EXPECT_EQ(battle_ends(run.trace), r.battles);
+        EXPECT_EQ(test_support::battle_ends(run.trace), r.battles);
     }
 }
 

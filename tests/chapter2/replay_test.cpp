@@ -24,18 +24,6 @@ struct Replay {
     std::vector<std::string> via;                 // interludes the road passed through
 };
 
-// The forest's battles in the order they were fought, "key:outcome" each.
-std::vector<std::string> forest_battles(const std::vector<nlohmann::json>& trace) {
-    std::vector<std::string> out;
-    bool forest = false;
-    for (const nlohmann::json& e : trace) {
-        if (e["event"] == "room" && e["name"] == "room_forest1") forest = true;
-        if (forest && e["event"] == "battle" && e.contains("outcome"))
-            out.push_back(e["key"].get<std::string>() + ":" + e["outcome"].get<std::string>());
-    }
-    return out;
-}
-
 bool entered(const std::vector<nlohmann::json>& trace, const std::string& room) {
     for (const nlohmann::json& e : trace)
         if (e["event"] == "room" && e["name"] == room) return true;
@@ -85,7 +73,7 @@ TEST(Chapter2Replays, EachRouteWalksTheForestThroughItsPuzzlesAndBattles) {
         for (const auto& [i, v] : r.areapop) EXPECT_EQ(g["areapop"][i], v) << "areapop " << i;
         for (const std::string& room : r.via) EXPECT_TRUE(entered(run.trace, room)) << room;
         for (const auto& [i, v] : r.flags) EXPECT_EQ(g["flag"][i], v) << "flag " << i;
-        EXPECT_EQ(forest_battles(run.trace), r.battles);
+        EXPECT_EQ(test_support::battle_ends(run.trace, "room_forest1"), r.battles);
         EXPECT_EQ(saved_in(run.trace, "room_forest10"), r.genocide == 0)
             << "the circus saves itself on the normal route only";
         EXPECT_EQ(g["move"], 1);

@@ -37,4 +37,17 @@ inline ReplayRun play_replay(const std::string& file, long frames, const TempDir
     return run;
 }
 
+// The battles a run fought, "key:outcome" each, in order; with `fromRoom`
+// only those after the run first entered that room.
+inline std::vector<std::string> battle_ends(const std::vector<nlohmann::json>& trace, const char* fromRoom = nullptr) {
+    std::vector<std::string> out;
+    bool counting = fromRoom == nullptr;
+    for (const nlohmann::json& e : trace) {
+        if (!counting && e["event"] == "room" && e["name"] == fromRoom) counting = true;
+        if (counting && e["event"] == "battle" && e.contains("outcome"))
+            out.push_back(e["key"].get<std::string>() + ":" + e["outcome"].get<std::string>());
+    }
+    return out;
+}
+
 }  // namespace test_support
